@@ -1,0 +1,164 @@
+#pragma once
+// The character window: one open save file, its controls, and the handlers by
+// which each control reads and changes the record.
+#include <QString>
+
+#include "model/CharacterRecord.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+class TItemEditForm;
+
+class TMDIChild : public ui::Form {
+  Q_OBJECT
+ public:
+  // An empty FileName makes a new character; otherwise FormCreate loads the file.
+  explicit TMDIChild(const QString& fileName = {});
+  ~TMDIChild() override;
+
+  // Writes the record to `name`, or to FileName when `name` is empty. Shows
+  // any failure and returns false after it.
+  bool SaveCharacterData(const QString& name);
+
+  QString FileName;
+  model::CharacterRecord Record;
+  TItemEditForm* ItemEditWindow = nullptr;
+  bool UpdatingActBoxes = false;
+  bool UpdatingQuestBoxes = false;
+
+  // Identity and levels.
+  ui::Label* Label1;
+  ui::Edit* CharNameEdit;
+  ui::Label* Label2;
+  ui::ComboBox* DifficultyComboBox;
+  ui::Label* Label3;
+  ui::ComboBox* ClassComboBox;
+  ui::Label* Label8;
+  ui::Edit* StatPointsEdit;
+  ui::Label* Label4;
+  ui::Edit* CharSelectLevelEdit;
+  ui::Label* Label26;
+  ui::Edit* LevelEdit;
+  ui::Label* Label20;
+  ui::Edit* ExperienceEdit;
+  ui::Label* Label25;
+
+  // Attributes, life, mana and stamina.
+  ui::Panel* Panel1;
+  ui::Label* Label9;
+  ui::Edit* StrengthEdit;
+  ui::Label* Label10;
+  ui::Edit* EnergyEdit;
+  ui::Label* Label11;
+  ui::Edit* DexterityEdit;
+  ui::Label* Label12;
+  ui::Edit* VitalityEdit;
+  ui::Label* Label13;
+  ui::Edit* LifeEdit;
+  ui::Label* Label14;
+  ui::Edit* MaxLifeEdit;
+  ui::Label* Label15;
+  ui::Edit* ManaEdit;
+  ui::Label* Label16;
+  ui::Edit* MaxManaEdit;
+  ui::Label* Label17;
+  ui::Edit* StaminaEdit;
+  ui::Label* Label18;
+  ui::Edit* MaxStaminaEdit;
+
+  // Gold, points, skills, items.
+  ui::Label* Label21;
+  ui::Edit* GoldPersonEdit;
+  ui::Label* Label22;
+  ui::Edit* GoldStashEdit;
+  ui::Label* Label7;
+  ui::Edit* SkillPointsEdit;
+  ui::Label* Label19;
+  ui::ComboBox* SkillComboBox;
+  ui::Edit* SkillEdit;
+  ui::Label* ItemCountCaption;
+  ui::Button* ItemEditButton;
+
+  // Acts and waypoints.
+  ui::GroupBox* ActsGroupBox;
+  ui::Label* Label6;
+  ui::ComboBox* ActComboBox;
+  ui::Label* Label5;
+  ui::ComboBox* ActDifficultyComboBox;
+  ui::CheckBox* ActEnabledCheckBox;
+  ui::CheckBox* WayPoint1CheckBox;
+  ui::CheckBox* WayPoint2CheckBox;
+  ui::CheckBox* WayPoint3CheckBox;
+  ui::CheckBox* WayPoint4CheckBox;
+  ui::CheckBox* WayPoint5CheckBox;
+  ui::CheckBox* WayPoint6CheckBox;
+  ui::CheckBox* WayPoint7CheckBox;
+  ui::CheckBox* WayPoint8CheckBox;
+  ui::CheckBox* WayPoint9CheckBox;
+
+  // Quest status.
+  ui::GroupBox* QuestStatusGroupBox;
+  ui::Label* Label24;
+  ui::ComboBox* QuestSelectionComboBox;
+  ui::CheckBox* QuestStartedCheckBox;
+  ui::CheckBox* QuestCompleteCheckBox1;
+  ui::CheckBox* QuestCompleteCheckBox2;
+  ui::CheckBox* RewardCheckBox;
+  ui::CheckBox* Stage1CheckBox;
+  ui::CheckBox* Stage2CheckBox;
+  ui::CheckBox* Stage3CheckBox;
+  ui::CheckBox* Stage4CheckBox;
+  ui::CheckBox* Stage5CheckBox;
+  ui::CheckBox* Stage6CheckBox;
+  ui::CheckBox* MultiplayerDoneCheckBox;
+  ui::Button* CowButton;
+  ui::Label* Label27;
+
+  // Handlers, named after control and event.
+  void FormClose();
+  void CharNameEditChange();
+  void DifficultyComboBoxChange();
+  void CharSelectLevelEditChange();
+  void LevelEditExit();
+
+  void UpdateSkillComboBox();
+  void UpdateSkillEdit();
+  void SkillEditExit();
+
+  void UpdateActCheckBoxes();
+  void ActEnabledCheckBoxClick();
+  void WayPoint5CheckBoxClick();
+
+  void QuestSelectionComboBoxChange();
+  void QuestStatusCheckBoxClicked();
+  void CowButtonClick();
+
+  void statsUpdated();
+  void StatPointsEditExit();
+  void SkillPointsEditExit();
+  void ExperienceEditExit();
+  void GoldPersonEditExit();
+  void GoldStashEditExit();
+
+  void ItemEditButtonClick();
+
+ protected:
+  void FormCreate() override;
+
+ private:
+  // The designed layout (ChildWinLayout.cpp).
+  void CreateControls();
+  void SetTabOrder();
+  // Each group of handlers wires its own controls, beside the handlers.
+  void WireIdentityEvents();
+  void WireSkillEvents();
+  void WireActEvents();
+  void WireQuestEvents();
+  void WireStatEvents();
+  void WireItemEvents();
+};

@@ -1,0 +1,156 @@
+#include "CharacterRecord.h"
+
+#include <algorithm>
+#include <array>
+
+namespace model {
+namespace {
+
+// Each presence boolean and the StatFlags bit that announces its field.
+struct PresenceBit {
+  bool CharacterRecord::*Present;
+  int Bit;
+};
+
+constexpr std::array<PresenceBit, 5> PresenceBits{{
+    {&CharacterRecord::HasStatPoints, StatFlagBit::StatPoints},
+    {&CharacterRecord::HasSkillPoints, StatFlagBit::SkillPoints},
+    {&CharacterRecord::HasExperience, StatFlagBit::Experience},
+    {&CharacterRecord::HasGoldOnPerson, StatFlagBit::GoldOnPerson},
+    {&CharacterRecord::HasGoldInStash, StatFlagBit::GoldInStash},
+}};
+
+// The body between the header and the item records, in file order. Reading,
+// writing and sizing all walk this one list, so they cannot disagree.
+template <typename Record, typename Visitor>
+void VisitBody(Record& record, Visitor& visit) {
+  visit.Optional(record.HasStatPoints, record.StatPoints);
+  visit.Optional(record.HasSkillPoints, record.SkillPoints);
+  visit.Bytes(record.VitalsBlock);
+  visit.Optional(record.HasExperience, record.Experience);
+  visit.Optional(record.HasGoldOnPerson, record.GoldOnPerson);
+  visit.Optional(record.HasGoldInStash, record.GoldInStash);
+  visit.Bytes(record.SkillsTag);
+  visit.Bytes(record.SkillLevels);
+  visit.Bytes(record.ItemsTag);
+  visit.Number(record.ItemCount);
+}
+
+// The body with every optional field present: 5 * 4 + 28 + 2 + 30 + 2 + 2.
+constexpr std::size_t MaxBodySize = 84;
+
+struct BodySizer {
+  std::size_t Size = 0;
+  template <typename T>
+  void Optional(bool present, const T&) { Size += present ? sizeof(T) : 0; }
+  template <std::size_t N>
+  void Bytes(const std::array<std::uint8_t, N>&) { Size += N; }
+  template <typename T>
+  void Number(const T&) { Size += sizeof(T); }
+};
+
+struct BodyDecoder {
+  std::span<const std::uint8_t> In;
+  std::size_t Offset = 0;
+  template <typename T>
+  void Optional(bool present, T& value) {
+    value = 0;
+    if (present) Number(value);
+  }
+  template <std::size_t N>
+  void Bytes(std::array<std::uint8_t, N>& into) {
+    std::copy_n(In.begin() + static_cast<std::ptrdiff_t>(Offset), N, into.begin());
+    Offset += N;
+  }
+  template <typename T>
+  void Number(T& value) {
+    value = LoadLE<T>(In, Offset);
+    Offset += sizeof(T);
+  }
+};
+
+struct BodyEncoder {
+  std::vector<std::uint8_t>& Out;
+  template <typename T>
+  void Optional(bool present, T value) {
+    if (present) Number(value);
+  }
+  template <std::size_t N>
+  void Bytes(const std::array<std::uint8_t, N>& from) {
+    Out.insert(Out.end(), from.begin(), from.end());
+  }
+  template <typename T>
+  void Number(T value) {
+    const std::size_t at = Out.size();
+    Out.resize(at + sizeof(T));
+    StoreLE<T>(Out, at, value);
+  }
+};
+
+std::size_t BodySize(const CharacterRecord& record) {
+  BodySizer sizer;
+  VisitBody(record, sizer);
+  return sizer.Size;
+}
+
+// Items are asked for in runs of whole records; a short run is the end of the file.
+constexpr std::size_t ItemsPerRead = 64;
+
+void ReadItems(ByteSource& source, CharacterRecord& record) {
+  std::array<std::uint8_t, ItemsPerRead * ItemRecordSize> run;
+  for (;;) {
+    const std::size_t delivered = source.Read(run);
+    const std::size_t whole = delivered / ItemRecordSize;
+    for (std::size_t i = 0; i < whole; ++i) {
+      auto item = std::make_unique<DiabloItem>();
+      std::copy_n(run.begin() + static_cast<std::ptrdiff_t>(i * ItemRecordSize), ItemRecordSize,
+                  item->Raw.begin());
+      record.Items.push_back(std::move(item));
+    }
+    if (delivered < run.size()) {
+      const auto rest = run.begin() + static_cast<std::ptrdiff_t>(whole * ItemRecordSize);
+      record.TrailingBytes.assign(rest, run.begin() + static_cast<std::ptrdiff_t>(delivered));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void ReadCharacterRecord(ByteSource& source, CharacterRecord& record) {
+  source.Read(record.Header);
+  const std::uint32_t flags = record.Get(Header::StatFlags);
+  for (const PresenceBit& presence : PresenceBits)
+    record.*presence.Present = ((flags >> presence.Bit) & 1u) != 0;
+
+  std::array<std::uint8_t, MaxBodySize> body{};
+  source.Read(std::span(body).first(BodySize(record)));
+  BodyDecoder decoder{body};
+  VisitBody(record, decoder);
+
+  ReadItems(source, record);
+}
+
+WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink) {
+  if (!sink.Write(record.Header)) return WriteResult::HeaderFailure;
+
+  std::vector<std::uint8_t> rest;
+  rest.reserve(BodySize(record) + record.Items.size() * ItemRecordSize + record.TrailingBytes.size());
+  BodyEncoder encoder{rest};
+  VisitBody(record, encoder);
+  for (const auto& item : record.Items) rest.insert(rest.end(), item->Raw.begin(), item->Raw.end());
+  rest.insert(rest.end(), record.TrailingBytes.begin(), record.TrailingBytes.end());
+
+  return sink.Write(rest) ? WriteResult::Ok : WriteResult::RecordFailure;
+}
+
+void SyncStatFlags(CharacterRecord& record) {
+  std::uint32_t flags = record.Get(Header::StatFlags);
+  for (const PresenceBit& presence : PresenceBits) {
+    const std::uint32_t bit = 1u << presence.Bit;
+    flags = record.*presence.Present ? (flags | bit) : (flags & ~bit);
+  }
+  record.Set(Header::StatFlags, flags);
+}
+
+}  // namespace model

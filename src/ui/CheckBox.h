@@ -1,0 +1,22 @@
+#pragma once
+#include <QCheckBox>
+
+#include "Controls.h"
+#include "Events.h"
+
+namespace ui {
+
+// OnClick fires whenever Checked changes, by the person or by code.
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  CheckBox(QWidget* parent, const Place& place, const QString& caption);
+  bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked);
+  QString Caption() const { return text(); }
+  void SetCaption(const QString& caption);
+
+  Handler OnClick;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+#include <QLineEdit>
+
+#include "Controls.h"
+#include "Events.h"
+
+namespace ui {
+
+// OnChange fires on every change of the text, typed or set by code. OnExit
+// fires when the focus leaves it for another control of the same form; not
+// when another window, a menu or a message box takes the focus.
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  Edit(QWidget* parent, const Place& place, int maxLength = 0);
+  QString Text() const { return text(); }
+  void SetText(const QString& text);
+  int MaxLength() const;  // 0 = no limit
+  void SetMaxLength(int maxLength);
+
+  Handler OnChange;
+  Handler OnExit;
+};
+
+}  // namespace ui

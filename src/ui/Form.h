@@ -1,0 +1,84 @@
+#pragma once
+// A window as a form designer writes it: named controls as members, behaviour
+// in handlers. A form is hidden while its creation handler runs; one that
+// closes itself during creation is gone before the person could see it.
+#include <QWidget>
+
+#include "Events.h"
+
+class QMdiSubWindow;
+
+namespace ui {
+
+class MdiFrame;
+
+// How a control sits in its parent, as the form designer's Align property:
+// None keeps its designed place; Top/Bottom take the full width; Client fills the rest.
+enum class Align { None, Top, Bottom, Client };
+void SetAlign(QWidget* control, Align align);
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  QString Caption() const;
+  void SetCaption(const QString& caption);
+
+  // The designed outer size; for a child window the size of its frame.
+  void SetDesignSize(int width, int height);
+
+  // The control that has, or had last, the keyboard focus in this form.
+  QWidget* ActiveControl() const;
+  // Moves the focus as a person would: the edit that loses it fires OnExit.
+  void SetActiveControl(QWidget* control);
+  // Leaves the form with no focused control; fires no OnExit.
+  void ClearActiveControl();
+
+  // True when this is the active child of its frame (or the active top-level window).
+  bool IsActive() const;
+
+  // Asks the form to close: runs OnClose, then destroys it once control is back
+  // in the event loop. During creation the form is never shown.
+  void Close();
+  bool IsClosing() const { return closing_; }
+
+  Handler OnClose;  // FormClose
+
+  // The frame's window for a child form, or nothing.
+  QMdiSubWindow* SubWindow() const { return subWindow_; }
+  // The frame a child form lives in, or nothing.
+  MdiFrame* Frame() const;
+
+ protected:
+  // The creation handler; runs once, hidden, when the form is created through
+  // CreateForm or MdiFrame::CreateChild.
+  virtual void FormCreate() {}
+
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class MdiFrame;
+  template <typename F, typename... A>
+  friend F* CreateForm(A&&... args);
+  void RunCreate();  // FormCreate with the report of what escapes it
+  void LayOutAligned();
+
+  QMdiSubWindow* subWindow_ = nullptr;
+  bool closing_ = false;
+  bool created_ = false;
+  QSize designSize_;
+};
+
+// Creates a top-level form: constructs it hidden, runs FormCreate, shows it
+// unless it closed itself.
+template <typename F, typename... A>
+F* CreateForm(A&&... args) {
+  auto* form = new F(std::forward<A>(args)...);
+  form->RunCreate();
+  if (!form->IsClosing()) form->show();
+  return form;
+}
+
+}  // namespace ui

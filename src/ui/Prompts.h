@@ -1,0 +1,34 @@
+#pragma once
+// Every modal question the program asks goes through one interface, so the
+// windows can be driven in tests by a scripted implementation.
+#include <QString>
+#include <optional>
+
+namespace ui {
+
+enum class MessageIcon { None, Stop };
+
+enum class DialogKind { Open, Save };
+
+struct FileDialogOptions {
+  QString Title;
+  QString Filter;      // "description|pattern|description|pattern"
+  QString DefaultExt;  // added to a typed name that has none, e.g. "d2s"
+  QString FileName;    // the name the dialog starts with
+  bool FileMustExist = false;
+  bool PathMustExist = false;
+  bool OverwritePrompt = false;
+  bool ReadOnlyBoxChecked = false;  // shown and ticked; its state is ignored
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  // A modal box with an OK button.
+  virtual void Message(const QString& text, const QString& caption, MessageIcon icon) = 0;
+  // The chosen path, or nothing when the user cancels.
+  virtual std::optional<QString> OpenFileName(const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> SaveFileName(const FileDialogOptions& options) = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+// The prompts a person sees: QMessageBox and QFileDialog.
+#include "Prompts.h"
+
+namespace ui {
+
+class QtPrompts final : public Prompts {
+ public:
+  void Message(const QString& text, const QString& caption, MessageIcon icon) override;
+  std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
+  std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
+};
+
+}  // namespace ui
