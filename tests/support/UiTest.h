@@ -1,0 +1,49 @@
+#pragma once
+// Support for tests that drive real widgets on Qt's offscreen platform, the way
+// a person would: focus by click, typing, Tab, keyboard and mouse choices.
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "ui/ScriptedPrompts.h"
+
+class QWidget;
+class QAction;
+
+namespace ui {
+class ComboBox;
+class Form;
+}  // namespace ui
+
+namespace uitest {
+
+// Installs fresh scripted prompts before each test and destroys every
+// top-level window after it, so tests do not see each other's windows.
+class UiTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  ui::ScriptedPrompts& Prompts() { return *prompts_; }
+
+ private:
+  ui::ScriptedPrompts* prompts_ = nullptr;
+};
+
+// Lets queued events (deferred deletes, repaints, activation) run.
+void ProcessEvents();
+
+// Gives `control` the focus as a left click would (the edit that had it fires OnExit).
+void ClickInto(QWidget* control);
+// Clicks a widget with the left (or another) mouse button at its centre.
+void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
+// Focuses the edit by a click, selects its text and types `text` over it.
+void TypeInto(QWidget* edit, const QString& text);
+// Presses a key on the widget that has the focus (Tab moves along the tab order).
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Picks item `index` of a drop-down list with the keyboard (focus, Home, Down...).
+void PickWithKeyboard(ui::ComboBox* combo, int index);
+// Picks item `index` by opening the list with the mouse and clicking the item.
+void PickWithMouse(ui::ComboBox* combo, int index);
+// Runs a menu command as a person picking it would.
+void Trigger(QAction* action);
+
+}  // namespace uitest
