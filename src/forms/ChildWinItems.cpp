@@ -1,0 +1,17 @@
+// The character window's "Edit Items" button: at most one item editor per character.
+#include "ChildWin.h"
+#include "itemedit.h"
+#include "ui/MdiFrame.h"
+
+void TMDIChild::WireItemEvents() {
+  ItemEditButton->OnClick = [this] { ItemEditButtonClick(); };
+}
+
+void TMDIChild::ItemEditButtonClick() {
+  if (ItemEditWindow) {
+    Frame()->BringToFront(ItemEditWindow);
+    return;
+  }
+  // CharacterWindow is set by the constructor, before FormCreate reaches the items.
+  ItemEditWindow = Frame()->CreateChild<TItemEditForm>(this);
+}

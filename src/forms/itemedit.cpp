@@ -1,0 +1,3 @@
+#include "itemedit.h"
+
+TItemEditForm::TItemEditForm(TMDIChild* characterWindow) : CharacterWindow(characterWindow) {}
