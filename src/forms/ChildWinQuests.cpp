@@ -1,0 +1,70 @@
+// The quest editor: eleven flags of the selected quest, and the cow-level preset.
+#include <array>
+
+#include "ChildWin.h"
+#include "ScopedFlag.h"
+#include "model/Quests.h"
+
+namespace {
+
+struct QuestBox {
+  ui::CheckBox* TMDIChild::*Box;
+  int Bit;
+};
+
+// In the order the boxes are set and read.
+constexpr std::array<QuestBox, 11> QuestBoxes = {{
+    {&TMDIChild::QuestStartedCheckBox, model::QuestBit::Started},
+    {&TMDIChild::QuestCompleteCheckBox1, model::QuestBit::CompletionFlag1},
+    {&TMDIChild::QuestCompleteCheckBox2, model::QuestBit::CompletionFlag2},
+    {&TMDIChild::RewardCheckBox, model::QuestBit::Reward},
+    {&TMDIChild::Stage1CheckBox, model::QuestBit::Stage1},
+    {&TMDIChild::Stage2CheckBox, model::QuestBit::Stage2},
+    {&TMDIChild::Stage3CheckBox, model::QuestBit::Stage3},
+    {&TMDIChild::Stage4CheckBox, model::QuestBit::Stage4},
+    {&TMDIChild::Stage5CheckBox, model::QuestBit::Stage5},
+    {&TMDIChild::Stage6CheckBox, model::QuestBit::Stage6},
+    {&TMDIChild::MultiplayerDoneCheckBox, model::QuestBit::MultiplayerDone},
+}};
+
+void ShowQuestFlags(TMDIChild& window, std::uint16_t flags) {
+  for (const QuestBox& quest : QuestBoxes) (window.*quest.Box)->SetChecked((flags >> quest.Bit) & 1u);
+}
+
+constexpr int FirstAct = 0;
+
+}  // namespace
+
+void TMDIChild::WireQuestEvents() {
+  QuestSelectionComboBox->OnChange = [this] { QuestSelectionComboBoxChange(); };
+  for (const QuestBox& quest : QuestBoxes) (this->*quest.Box)->OnClick = [this] { QuestStatusCheckBoxClicked(); };
+  CowButton->OnClick = [this] { CowButtonClick(); };
+}
+
+void TMDIChild::QuestSelectionComboBoxChange() {
+  const std::uint16_t flags = model::GetQuestFlags(Record, ActDifficultyComboBox->ItemIndex(),
+                                                   ActComboBox->ItemIndex(), QuestSelectionComboBox->ItemIndex());
+  // Without the guard the first box set would write the new quest's first
+  // flag together with ten boxes still showing the previous quest.
+  const ScopedFlag updating(UpdatingQuestBoxes);
+  ShowQuestFlags(*this, flags);
+}
+
+void TMDIChild::QuestStatusCheckBoxClicked() {
+  if (UpdatingQuestBoxes) return;
+  std::uint16_t flags = 0;
+  for (const QuestBox& quest : QuestBoxes)
+    if ((this->*quest.Box)->Checked()) flags |= static_cast<std::uint16_t>(1u << quest.Bit);
+  model::SetQuestFlags(Record, ActDifficultyComboBox->ItemIndex(), ActComboBox->ItemIndex(),
+                       QuestSelectionComboBox->ItemIndex(), flags);
+}
+
+void TMDIChild::CowButtonClick() {
+  ActComboBox->SetItemIndex(FirstAct);
+  UpdateActCheckBoxes();
+  QuestSelectionComboBox->SetItemIndex(model::CowLevelQuest);
+  // Unguarded: each box that changes writes the pair as the boxes then stand.
+  ShowQuestFlags(*this, model::CowLevelFlags);
+  // And once more, for the case that no box changed.
+  QuestStatusCheckBoxClicked();
+}
