@@ -1,0 +1,183 @@
+// The character window's life (creation, loading, saving, closing) and its
+// identity fields: name, allowed difficulty, character-select level, level.
+#include "ChildWin.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+#include <utility>
+
+#include "FileStreams.h"
+#include "itemedit.h"
+#include "model/Identity.h"
+#include "model/NumberText.h"
+#include "ui/Application.h"
+
+namespace {
+
+// Files and controls hold 8-bit text.
+QString FromLatin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::int32_t IntegerOf(const ui::Edit* edit) {
+  const QByteArray text = edit->Text().toLatin1();
+  return model::ParseIntegerText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+void ShowStat(ui::Edit* edit, const model::CharacterRecord& record, model::StatField field) {
+  edit->SetText(QString::number(model::GetStat(record, field)));
+}
+
+// Convert, store, show what the record holds now.
+void CommitStat(ui::Edit* edit, model::CharacterRecord& record, model::StatField field) {
+  edit->SetText(QString::number(model::SetStat(record, field, IntegerOf(edit))));
+}
+
+void ShowFailedOpen() {
+  ui::Application().CurrentPrompts().Message("Failed to open file", "Error", ui::MessageIcon::None);
+}
+
+}  // namespace
+
+TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
+  CreateControls();
+  SetTabOrder();
+  OnClose = [this] { FormClose(); };
+  WireIdentityEvents();
+  WireSkillEvents();
+  WireActEvents();
+  WireQuestEvents();
+  WireStatEvents();
+  WireItemEvents();
+}
+
+TMDIChild::~TMDIChild() = default;
+
+void TMDIChild::FormCreate() {
+  if (FileName.isEmpty()) return;
+
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowFailedOpen();
+    Close();
+    return;
+  }
+  FileSource source(file);
+  model::ReadCharacterRecord(source, Record);
+  if (source.Failed()) {
+    ShowFailedOpen();
+    Close();
+    return;
+  }
+
+  using model::StatField;
+  CharNameEdit->SetText(FromLatin1(model::CharacterName(Record)));
+
+  const int difficulty = model::DifficultyAllowed(Record);
+  DifficultyComboBox->SetItemIndex(difficulty);
+  ActDifficultyComboBox->SetItemIndex(difficulty);
+
+  const int classId = Record.Get(model::Header::ClassId);
+  ClassComboBox->SetItemIndex(classId < ClassComboBox->ItemCount() ? classId : -1);
+  UpdateSkillComboBox();
+
+  ShowStat(CharSelectLevelEdit, Record, StatField::CharSelectLevel);
+
+  ActComboBox->SetItemIndex(0);
+  UpdateActCheckBoxes();
+
+  ShowStat(StrengthEdit, Record, StatField::Strength);
+  ShowStat(EnergyEdit, Record, StatField::Energy);
+  ShowStat(DexterityEdit, Record, StatField::Dexterity);
+  ShowStat(VitalityEdit, Record, StatField::Vitality);
+
+  StatPointsEdit->SetText(QString::number(Record.StatPoints));
+  SkillPointsEdit->SetText(QString::number(Record.SkillPoints));
+
+  ShowStat(LifeEdit, Record, StatField::Life);
+  ShowStat(MaxLifeEdit, Record, StatField::MaxLife);
+  ShowStat(ManaEdit, Record, StatField::Mana);
+  ShowStat(MaxManaEdit, Record, StatField::MaxMana);
+  ShowStat(StaminaEdit, Record, StatField::Stamina);
+  ShowStat(MaxStaminaEdit, Record, StatField::MaxStamina);
+  ShowStat(LevelEdit, Record, StatField::Level);
+
+  ExperienceEdit->SetText(QString::number(Record.Experience));  // unsigned: all ten digits
+  GoldPersonEdit->SetText(QString::number(Record.GoldOnPerson));
+  GoldStashEdit->SetText(QString::number(Record.GoldInStash));
+  ItemCountCaption->SetCaption("Number of items: " + QString::number(Record.ItemCount));
+}
+
+namespace {
+
+// Moves the focus away and back, so the edit being typed in commits through
+// its exit handler. A window saved from its item editor is not active and
+// keeps its typed text uncommitted.
+void CommitFocusedControl(TMDIChild& window) {
+  if (window.IsActive()) {
+    if (QWidget* focused = window.ActiveControl()) {
+      window.SetActiveControl(window.CowButton);
+      window.SetActiveControl(focused);
+    }
+  }
+  window.ClearActiveControl();
+}
+
+// Writes the record to a new file beside `path`, which replaces `path` only
+// once every byte is on disk: a failed save leaves the old file as it was.
+// Returns the failure's text, or nothing when the file was replaced.
+std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
+  QSaveFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) return "Could not write to the specified path";
+  SaveFileSink sink(file);
+  const model::WriteResult result = model::WriteCharacterRecord(window.Record, sink);
+  if (result == model::WriteResult::HeaderFailure) return "Failed to write character header.  File may be corrupted";
+  // The name field shows the name as it went into the file.
+  window.CharNameEdit->SetText(FromLatin1(model::CharacterName(window.Record)));
+  if (result != model::WriteResult::Ok || !file.commit()) return "Error writing to file";
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TMDIChild::SaveCharacterData(const QString& name) {
+  const QString path = name.isEmpty() ? FileName : name;
+  std::optional<QString> failure;
+  try {
+    CommitFocusedControl(*this);
+    failure = WriteSaveFile(*this, path);
+  } catch (...) {
+    failure = "An unknown error has occured";
+  }
+  if (failure) {
+    ui::Application().CurrentPrompts().Message(*failure, "Error saving the character", ui::MessageIcon::None);
+    return false;
+  }
+  FileName = path;
+  SetCaption(path);
+  return true;
+}
+
+void TMDIChild::FormClose() {
+  if (TItemEditForm* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
+  Record.Items.clear();
+}
+
+void TMDIChild::WireIdentityEvents() {
+  CharNameEdit->OnChange = [this] { CharNameEditChange(); };
+  DifficultyComboBox->OnChange = [this] { DifficultyComboBoxChange(); };
+  CharSelectLevelEdit->OnExit = [this] { CharSelectLevelEditChange(); };
+  LevelEdit->OnExit = [this] { LevelEditExit(); };
+}
+
+void TMDIChild::CharNameEditChange() {
+  const QByteArray name = CharNameEdit->Text().toLatin1();
+  model::SetCharacterName(Record, std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+}
+
+void TMDIChild::DifficultyComboBoxChange() { model::SetDifficultyAllowed(Record, DifficultyComboBox->ItemIndex()); }
+
+void TMDIChild::CharSelectLevelEditChange() { CommitStat(CharSelectLevelEdit, Record, model::StatField::CharSelectLevel); }
+
+void TMDIChild::LevelEditExit() { CommitStat(LevelEdit, Record, model::StatField::Level); }
