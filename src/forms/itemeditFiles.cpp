@@ -1,0 +1,75 @@
+// The item editor's item files: saving the selected record, and putting a
+// record read from a file into the selected place.
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "ChildWin.h"
+#include "FileStreams.h"
+#include "itemedit.h"
+#include "model/ItemFile.h"
+#include "ui/Application.h"
+
+using model::DiabloItem;
+
+namespace {
+
+void ShowMessage(const QString& text, const QString& caption) {
+  ui::Application().CurrentPrompts().Message(text, caption, ui::MessageIcon::None);
+}
+
+// Written to a new file beside the target, which replaces the target only once
+// all of it is written: a failed save leaves no half-written item file behind.
+bool WriteItemFileTo(const QString& path, const DiabloItem& item) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  SaveFileSink sink(file);
+  return model::WriteItemFile(item, sink) && file.commit();
+}
+
+}  // namespace
+
+void TItemEditForm::SaveButtonClick() {
+  const DiabloItem* item = Places.SelectedItem;
+  if (!item) return;
+  if (item->Gemmed()) ShowMessage("Selected item is gemmed, and the gems will NOT be saved with it", "Notice:");
+  if (!SaveDialog1.Execute()) return;
+  if (!WriteItemFileTo(SaveDialog1.FileName(), *item)) ShowMessage("Failed to open file", "Error");
+}
+
+void TItemEditForm::LoadButtonClick() {
+  if (Places.SelectedItem && Places.SelectedItem->Gemmed()) {
+    ShowMessage("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.",
+                "Sorry, can't do that yet");
+    return;
+  }
+  if (!OpenDialog1.Execute()) return;
+  QFile file(OpenDialog1.FileName());
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowMessage("Error opening file", "Error opening file");
+    return;
+  }
+  FileSource source(file);
+  std::unique_ptr<DiabloItem> item = model::ReadItemFile(source);
+  model::EncodeLocation(*item, Places.SelectedLocation, Places.SelectedRow, Places.SelectedColumn);
+  PutInSelectedPlace(std::move(item));
+}
+
+void TItemEditForm::PutInSelectedPlace(std::unique_ptr<DiabloItem> item) {
+  // The only step that can fail comes first, while nothing has changed yet:
+  // after it the old record goes and the new one comes in without a throw.
+  Items->reserve(Items->size() + 1);
+  if (DiabloItem* replaced = Places.SelectedItem) {
+    Places.Forget(replaced);
+    std::erase_if(*Items, [replaced](const auto& entry) { return entry.get() == replaced; });
+  } else {
+    ++CharacterWindow->Record.ItemCount;
+  }
+  DiabloItem* placed = item.get();
+  Items->push_back(std::move(item));
+  Places.Store(Places.SelectedLocation, Places.SelectedColumn, Places.SelectedRow, placed);
+
+  // Show the place as a fresh choice of it would; with nothing selected there is none.
+  if (Places.SelectedLocation != model::ItemLocation::None) ShowItem(Places.ItemAtSelection());
+  RepaintPlaces();
+}
