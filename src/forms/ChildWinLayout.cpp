@@ -119,7 +119,7 @@ void TMDIChild::CreateControls() {
 
   Label25->SetWordWrap(true);
   Label27->SetWordWrap(true);
-  Label27->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label27->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
   CharNameEdit->SetText("JohnDoe");
 }
 

@@ -1,0 +1,214 @@
+#include "Main.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+
+#include "ChildWin.h"
+#include "itemedit.h"
+#include "ui/Application.h"
+#include "ui/Hint.h"
+
+namespace {
+
+const QString SaveFileFilter = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*";
+
+const ui::FileDialogOptions OpenDialogOptions{
+    .Title = "Select character save file to open",
+    .Filter = SaveFileFilter,
+    .DefaultExt = "d2s",
+    .FileName = {},
+    .FileMustExist = true,
+    .PathMustExist = true,
+    .OverwritePrompt = false,
+    .ReadOnlyBoxChecked = true,
+};
+
+const ui::FileDialogOptions SaveDialogOptions{
+    .Title = "Save character as...",
+    .Filter = SaveFileFilter,
+    .DefaultExt = "d2s",
+    .FileName = {},
+    .FileMustExist = false,
+    .PathMustExist = false,
+    .OverwritePrompt = true,
+    .ReadOnlyBoxChecked = false,
+};
+
+// The disabled look of a tool picture: its dark pixels in grey, each with a
+// white shadow one pixel down and right, as if pressed into the panel.
+QPixmap Greyed(const QPixmap& normal) {
+  const QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+  QImage greyed(image.size(), QImage::Format_ARGB32);
+  greyed.fill(Qt::transparent);
+  const auto dark = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 192; };
+  const struct {
+    int Shift;
+    QRgb Colour;
+  } layers[] = {{1, qRgb(255, 255, 255)}, {0, qRgb(128, 128, 128)}};
+  for (const auto& layer : layers)
+    for (int y = 0; y + layer.Shift < image.height(); ++y)
+      for (int x = 0; x + layer.Shift < image.width(); ++x)
+        if (dark(x, y)) greyed.setPixel(x + layer.Shift, y + layer.Shift, layer.Colour);
+  return QPixmap::fromImage(greyed);
+}
+
+ui::ToolButton* NewToolButton(ui::Panel* panel, const char* name, int left, const char* picture, const QString& hint) {
+  const QPixmap normal(QString(":/images/%1.xpm").arg(picture));
+  auto* button = new ui::ToolButton(panel, {name, {left, 2, 25, 25}}, normal, Greyed(normal));
+  ui::SetHint(button, hint, true);
+  return button;
+}
+
+// Every command of the menu is built the same way: name, caption, hint, handler.
+ui::MenuItem* NewCommand(ui::MenuItem* menu, const char* name, const QString& caption, const QString& hint,
+                         TMainForm* form, void (TMainForm::*click)()) {
+  ui::MenuItem* item = menu->AddItem(name, caption, hint);
+  item->OnClick = [form, click] { (form->*click)(); };
+  return item;
+}
+
+}  // namespace
+
+TMainForm::TMainForm()
+    : OpenDialog(ui::DialogKind::Open, OpenDialogOptions), SaveDialog1(ui::DialogKind::Save, SaveDialogOptions) {
+  Q_INIT_RESOURCE(ToolButtons);  // the pictures live in this static library
+  SetCaption("Verdanex");
+  SetDesignSize(516, 478);
+  QFont font("Liberation Sans");  // metrics of MS Sans Serif at 8 point
+  font.setPixelSize(11);
+  setFont(font);
+
+  CreateMenu();
+  CreateSpeedPanel();
+  CreateStatusBar();
+  CreateFrame();
+}
+
+TMainForm::~TMainForm() {
+  // The frame outlives this body and reports its children going away; no
+  // handler may run on a main window that is being destroyed.
+  MdiFrame->OnActiveChildChange = nullptr;
+  ui::Application().OnHint = nullptr;
+}
+
+void TMainForm::CreateMenu() {
+  MainMenu1 = new ui::MainMenu(this);
+
+  File1 = MainMenu1->AddMenu("File1", "&File", "File related commands");
+  FileNewItem = NewCommand(File1, "FileNewItem", "&New", "Create a new file", this, &TMainForm::FileNewItemClick);
+  FileOpenItem = NewCommand(File1, "FileOpenItem", "&Open", "Open an existing file", this, &TMainForm::FileOpenItemClick);
+  FileCloseItem = NewCommand(File1, "FileCloseItem", "&Close", "Close current file", this, &TMainForm::FileCloseItemClick);
+  FileSaveItem = NewCommand(File1, "FileSaveItem", "&Save", "Save current file", this, &TMainForm::FileSaveItemClick);
+  FileSaveAsItem = NewCommand(File1, "FileSaveAsItem", "Save &As...", "Save current file as...", this,
+                              &TMainForm::FileSaveAsItemClick);
+  N1 = File1->AddSeparator("N1");
+  FileExitItem = NewCommand(File1, "FileExitItem", "E&xit", "Exit the application", this, &TMainForm::FileExitItemClick);
+
+  Edit1 = MainMenu1->AddMenu("Edit1", "&Edit");
+  CutItem = NewCommand(Edit1, "CutItem", "Cu&t", "Cut to clipboard", this, &TMainForm::CutItemClick);
+  CopyItem = NewCommand(Edit1, "CopyItem", "&Copy", "Copy to clipboard", this, &TMainForm::CopyItemClick);
+  PasteItem = NewCommand(Edit1, "PasteItem", "&Paste", "Paste from clipboard", this, &TMainForm::PasteItemClick);
+
+  Window1 = MainMenu1->AddMenu("Window1", "&Window", "Window related commands such as Tile and Cascade");
+  WindowCascadeItem = NewCommand(Window1, "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", this,
+                                 &TMainForm::WindowCascadeItemClick);
+  WindowTileItem = NewCommand(Window1, "WindowTileItem", "&Tile", "Arrange windows without overlap", this,
+                              &TMainForm::WindowTileItemClick);
+  WindowArrangeItem = NewCommand(Window1, "WindowArrangeItem", "&Arrange Icons",
+                                 "Arrange window icons at bottom of main window", this, &TMainForm::WindowArrangeItemClick);
+  WindowMinimizeItem = NewCommand(Window1, "WindowMinimizeItem", "&Minimize All", "Minimize all windows", this,
+                                  &TMainForm::WindowMinimizeItemClick);
+
+  Help1 = MainMenu1->AddMenu("Help1", "&Help", "Help topics");
+  HelpAboutItem = Help1->AddItem("HelpAboutItem", "&About");
+
+  for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem}) item->SetEnabled(false);
+}
+
+void TMainForm::CreateSpeedPanel() {
+  SpeedPanel = new ui::Panel(this, {"SpeedPanel", {0, 0, 516, 30}});
+  ui::SetAlign(SpeedPanel, ui::Align::Top);
+  OpenBtn = NewToolButton(SpeedPanel, "OpenBtn", 6, "open", "Open|");
+  SaveBtn = NewToolButton(SpeedPanel, "SaveBtn", 31, "save", "Save|");
+  CutBtn = NewToolButton(SpeedPanel, "CutBtn", 64, "cut", "Cut|");
+  CopyBtn = NewToolButton(SpeedPanel, "CopyBtn", 88, "copy", "Copy|");
+  PasteBtn = NewToolButton(SpeedPanel, "PasteBtn", 112, "paste", "Paste|");
+  ExitBtn = NewToolButton(SpeedPanel, "ExitBtn", 144, "exit", "Exit|");
+
+  for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(false);
+  OpenBtn->OnClick = [this] { FileOpenItemClick(); };
+  SaveBtn->OnClick = [this] { FileSaveItemClick(); };
+  ExitBtn->OnClick = [this] { FileExitItemClick(); };
+}
+
+void TMainForm::CreateStatusBar() {
+  StatusBar = new ui::StatusBar(this, "StatusBar", 19);
+  ui::SetAlign(StatusBar, ui::Align::Bottom);
+}
+
+void TMainForm::CreateFrame() {
+  MdiFrame = new ui::MdiFrame(this);
+  MdiFrame->setObjectName("MdiFrame");
+  ui::SetAlign(MdiFrame, ui::Align::Client);
+  MdiFrame->SetWindowMenu(Window1);
+}
+
+void TMainForm::FormCreate() {
+  ui::Application().OnHint = [this] { ShowStatusHint(); };
+  MdiFrame->OnActiveChildChange = [this] { UpdateMenuItems(); };
+  UpdateMenuItems();
+}
+
+void TMainForm::ShowStatusHint() { StatusBar->SetSimpleText(ui::Application().Hint()); }
+
+// Everything that needs a document follows one fact: whether a child is open.
+void TMainForm::UpdateMenuItems() {
+  const bool hasChildren = MdiFrame->ChildCount() > 0;
+  for (ui::MenuItem* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem,
+                             WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
+    item->SetEnabled(hasChildren);
+  for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(hasChildren);
+}
+
+TMDIChild* TMainForm::ActiveCharacterWindow() const {
+  ui::Form* active = MdiFrame->ActiveChild();
+  if (auto* character = qobject_cast<TMDIChild*>(active)) return character;
+  if (auto* editor = qobject_cast<TItemEditForm*>(active)) return editor->CharacterWindow;
+  return nullptr;
+}
+
+void TMainForm::CreateCharacterWindow(const QString& path) {
+  MdiFrame->CreateChild<TMDIChild>(path)->SetCaption(path);
+}
+
+void TMainForm::FileNewItemClick() { MdiFrame->CreateChild<TMDIChild>(); }
+
+void TMainForm::FileOpenItemClick() {
+  if (OpenDialog.Execute()) CreateCharacterWindow(OpenDialog.FileName());
+}
+
+void TMainForm::FileCloseItemClick() {
+  if (ui::Form* active = MdiFrame->ActiveChild()) active->Close();
+}
+
+void TMainForm::FileSaveItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->SaveCharacterData({});
+}
+
+void TMainForm::FileSaveAsItemClick() {
+  TMDIChild* character = ActiveCharacterWindow();
+  if (character && SaveDialog1.Execute()) character->SaveCharacterData(SaveDialog1.FileName());
+}
+
+void TMainForm::FileExitItemClick() { Close(); }
+
+// Edit commands exist for their place in the menu; the windows have nothing to cut or paste.
+void TMainForm::CutItemClick() {}
+void TMainForm::CopyItemClick() {}
+void TMainForm::PasteItemClick() {}
+
+void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }
+void TMainForm::WindowTileItemClick() { MdiFrame->Tile(); }
+void TMainForm::WindowArrangeItemClick() { MdiFrame->ArrangeIcons(); }
+void TMainForm::WindowMinimizeItemClick() { MdiFrame->MinimizeAll(); }

@@ -1,0 +1,88 @@
+#pragma once
+// The main window: the frame every character and item editor window lives in,
+// its menu, tool buttons and status line, and the File commands that it hands
+// to the active character window.
+#include <QString>
+
+#include "ui/Button.h"
+#include "ui/FileDialog.h"
+#include "ui/Form.h"
+#include "ui/MdiFrame.h"
+#include "ui/Menu.h"
+#include "ui/Panel.h"
+#include "ui/StatusBar.h"
+
+class TMDIChild;
+
+class TMainForm : public ui::Form {
+  Q_OBJECT
+ public:
+  TMainForm();
+  ~TMainForm() override;  // FormDestroy
+
+  ui::Panel* SpeedPanel;
+  ui::ToolButton* OpenBtn;
+  ui::ToolButton* SaveBtn;
+  ui::ToolButton* CutBtn;
+  ui::ToolButton* CopyBtn;
+  ui::ToolButton* PasteBtn;
+  ui::ToolButton* ExitBtn;
+  ui::StatusBar* StatusBar;
+  ui::MdiFrame* MdiFrame;
+
+  ui::MainMenu* MainMenu1;
+  ui::MenuItem* File1;
+  ui::MenuItem* FileNewItem;
+  ui::MenuItem* FileOpenItem;
+  ui::MenuItem* FileCloseItem;
+  ui::MenuItem* FileSaveItem;
+  ui::MenuItem* FileSaveAsItem;
+  ui::MenuItem* N1;
+  ui::MenuItem* FileExitItem;
+  ui::MenuItem* Edit1;
+  ui::MenuItem* CutItem;
+  ui::MenuItem* CopyItem;
+  ui::MenuItem* PasteItem;
+  ui::MenuItem* Window1;
+  ui::MenuItem* WindowCascadeItem;
+  ui::MenuItem* WindowTileItem;
+  ui::MenuItem* WindowArrangeItem;
+  ui::MenuItem* WindowMinimizeItem;
+  ui::MenuItem* Help1;
+  ui::MenuItem* HelpAboutItem;
+
+  ui::FileDialog OpenDialog;
+  ui::FileDialog SaveDialog1;
+
+  void ShowStatusHint();
+  void UpdateMenuItems();
+  // A character window for the file at `path`, captioned with the path.
+  void CreateCharacterWindow(const QString& path);
+
+  void FileNewItemClick();
+  void FileOpenItemClick();
+  void FileCloseItemClick();
+  void FileSaveItemClick();
+  void FileSaveAsItemClick();
+  void FileExitItemClick();
+  void CutItemClick();
+  void CopyItemClick();
+  void PasteItemClick();
+  void WindowCascadeItemClick();
+  void WindowTileItemClick();
+  void WindowArrangeItemClick();
+  void WindowMinimizeItemClick();
+
+ protected:
+  void FormCreate() override;
+
+ private:
+  void CreateMenu();
+  void CreateSpeedPanel();
+  void CreateStatusBar();
+  void CreateFrame();
+
+  // The character window the File commands act on: the active child, or the
+  // one whose item editor is the active child.
+  TMDIChild* ActiveCharacterWindow() const;
+};
