@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded number of inputs.
+#   FUZZ_RUNS      inputs per target (default 20000)
+#   FUZZ_SECONDS   also stop each target after this many seconds
+#   FUZZ_BUILD_DIR build directory (default build/fuzz); corpora live under it
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${FUZZ_BUILD_DIR:-build/fuzz}
+runs=${FUZZ_RUNS:-20000}
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDANEX_FUZZ=ON
+cmake --build "$build"
+
+limits=(-runs="$runs")
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  limits+=(-max_total_time="$FUZZ_SECONDS")
+fi
+
+# Seeds that reach past the header at once: a bare save with one item and
+# trailing bytes, and an item file with a short description.
+seed_corpus() {
+  local corpus=$1 target=$2
+  mkdir -p "$corpus"
+  [ -n "$(ls -A "$corpus")" ] && return
+  case $target in
+    fuzz_save_reader) head -c 677 /dev/zero > "$corpus/seed-save" ;;
+    fuzz_item_reader) { head -c 35 /dev/zero; printf '\004\000\000\000ring'; } > "$corpus/seed-item" ;;
+  esac
+}
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in fuzz_save_reader fuzz_item_reader; do
+  corpus="$build/corpus/$target"
+  seed_corpus "$corpus" "$target"
+  echo "== $target"
+  "$build/fuzz/$target" "${limits[@]}" "$corpus"
+done
