@@ -16,6 +16,9 @@ class Form;
 
 class ApplicationObject {
  public:
+  ApplicationObject();
+  ~ApplicationObject();
+
   // Creates the QApplication (Liberation Sans as the application font) and
   // installs the Qt prompts and the hint tracking.
   void Initialize(int& argc, char** argv);
@@ -46,6 +49,7 @@ class ApplicationObject {
   QString hint_;
   Form* mainForm_ = nullptr;
   std::unique_ptr<Prompts> prompts_;
+  std::unique_ptr<QApplication> qtApplication_;
 };
 
 ApplicationObject& Application();

@@ -20,6 +20,10 @@ class Edit : public QLineEdit {
 
   Handler OnChange;
   Handler OnExit;
+
+ private:
+  void FollowLimit();
+  int maxLength_ = 0;
 };
 
 }  // namespace ui

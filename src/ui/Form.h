@@ -57,6 +57,8 @@ class Form : public QWidget {
   virtual void FormCreate() {}
 
   void resizeEvent(QResizeEvent* event) override;
+  // The close box of the window asks the form to close, as Close does.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   friend class MdiFrame;
@@ -64,6 +66,7 @@ class Form : public QWidget {
   friend F* CreateForm(A&&... args);
   void RunCreate();  // FormCreate with the report of what escapes it
   void LayOutAligned();
+  friend void SetAlign(QWidget* control, Align align);
 
   QMdiSubWindow* subWindow_ = nullptr;
   bool closing_ = false;

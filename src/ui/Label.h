@@ -13,6 +13,11 @@ class Label : public QLabel {
   void SetCaption(const QString& caption);
   // Fixed size, lines wrapped at words.
   void SetWordWrap(bool wrap);
+  // Left and top by default, as the designer places a label's text.
+  void SetAlignment(Qt::Alignment alignment);
+
+ private:
+  bool autoSize_;  // designed with no size: follows its caption
 };
 
 }  // namespace ui

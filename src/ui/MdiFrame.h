@@ -15,6 +15,7 @@ class MdiFrame : public QMdiArea {
   Q_OBJECT
  public:
   explicit MdiFrame(QWidget* parent);
+  ~MdiFrame() override;
 
   // Creates a child form: constructs it, places it in a frame window at the
   // default place, runs its FormCreate hidden, and shows it unless it closed itself.
@@ -46,7 +47,10 @@ class MdiFrame : public QMdiArea {
  private:
   void Adopt(Form* form);
   std::vector<Form*> Children() const;
+  QPoint DefaultPosition(QSize size) const;
+  void ListChildrenInWindowMenu();
   MenuItem* windowMenu_ = nullptr;
+  std::vector<QAction*> windowEntries_;
 };
 
 }  // namespace ui

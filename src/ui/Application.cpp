@@ -1,0 +1,69 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+
+#include "Form.h"
+#include "QtPrompts.h"
+#include "Tracking.h"
+
+namespace ui {
+
+namespace {
+// Stands in for the designed MS Sans Serif 8 point / Arial -11: same metrics.
+constexpr char kFontFamily[] = "Liberation Sans";
+constexpr int kFontPixelSize = 11;
+}  // namespace
+
+ApplicationObject::ApplicationObject() : prompts_(std::make_unique<QtPrompts>()) {}
+
+ApplicationObject::~ApplicationObject() = default;
+
+void ApplicationObject::Initialize(int& argc, char** argv) {
+  qtApplication_ = std::make_unique<QApplication>(argc, argv);
+  // The application ends when its main form is destroyed, not when the last window hides.
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (QStyle* style = QApplication::setStyle(QStringLiteral("Fusion"))) QApplication::setPalette(style->standardPalette());
+  QFont font(QString::fromLatin1(kFontFamily));
+  font.setPixelSize(kFontPixelSize);
+  QApplication::setFont(font);
+  prompts_ = std::make_unique<QtPrompts>();
+  TrackEditExits();
+  TrackHints();
+}
+
+void ApplicationObject::SetTitle(const QString& title) {
+  title_ = title;
+  QApplication::setApplicationName(title);
+}
+
+int ApplicationObject::Run() {
+  if (!mainForm_) return 0;
+  QObject::connect(mainForm_, &QObject::destroyed, qApp, &QCoreApplication::quit);
+  mainForm_->show();
+  return QApplication::exec();
+}
+
+void ApplicationObject::SetHint(const QString& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  Fire(OnHint);
+}
+
+void ApplicationObject::ShowException(const std::exception& error) {
+  // The model's texts are 8-bit Latin-1.
+  CurrentPrompts().Message(QString::fromLatin1(error.what()) + QLatin1Char('.'), Title(), MessageIcon::Stop);
+}
+
+std::unique_ptr<Prompts> ApplicationObject::SetPrompts(std::unique_ptr<Prompts> prompts) {
+  std::swap(prompts, prompts_);
+  return prompts;
+}
+
+ApplicationObject& Application() {
+  static ApplicationObject application;
+  return application;
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#include "Button.h"
+
+namespace ui {
+
+namespace {
+constexpr int kToolIconSize = 20;
+}
+
+Button::Button(QWidget* parent, const Place& place, const QString& caption) : QPushButton(caption, parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoDefault(false);
+  Position(this, parent, place);
+  connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick); });
+}
+
+ToolButton::ToolButton(QWidget* parent, const Place& place, const QPixmap& normal, const QPixmap& disabled)
+    : QToolButton(parent) {
+  QIcon icon;
+  icon.addPixmap(normal, QIcon::Normal);
+  icon.addPixmap(disabled, QIcon::Disabled);
+  setIcon(icon);
+  setIconSize(QSize(kToolIconSize, kToolIconSize));
+  setAutoRaise(true);
+  setFocusPolicy(Qt::NoFocus);
+  Position(this, parent, place);
+  connect(this, &QToolButton::clicked, this, [this] { Fire(OnClick); });
+}
+
+}  // namespace ui

@@ -1,0 +1,105 @@
+#include "DrawGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+constexpr int kBorder = 2;     // sunken edge around the cells
+constexpr int kLineWidth = 1;  // between cells
+const QColor kLineColor(192, 192, 192);
+}  // namespace
+
+DrawGrid::DrawGrid(QWidget* parent, const Place& place, int columns, int rows, int cellSize)
+    : QWidget(parent), columns_(columns), rows_(rows), cellSize_(cellSize) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Position(this, parent, place);
+}
+
+QRect DrawGrid::CellRect(int col, int row) const {
+  const int pitch = cellSize_ + kLineWidth;
+  return QRect(kBorder + col * pitch, kBorder + row * pitch, cellSize_, cellSize_);
+}
+
+QPainter& DrawGrid::Canvas() {
+  Q_ASSERT(canvas_);
+  return *canvas_;
+}
+
+void DrawGrid::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().base());
+  const QRect cells = CellRect(0, 0).united(CellRect(columns_ - 1, rows_ - 1));
+  painter.fillRect(cells, kLineColor);
+  canvas_ = &painter;
+  for (int row = 0; row < rows_; ++row) {
+    for (int col = 0; col < columns_; ++col) {
+      const QRect cell = CellRect(col, row);
+      if (!event->rect().intersects(cell)) continue;
+      painter.save();
+      painter.setClipRect(cell);
+      painter.fillRect(cell, palette().base());
+      Fire(OnDrawCell, col, row, cell, col == col_ && row == row_);
+      painter.restore();
+    }
+  }
+  canvas_ = nullptr;
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = CellRect(col_, row_);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+  qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void DrawGrid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  for (int row = 0; row < rows_; ++row) {
+    for (int col = 0; col < columns_; ++col) {
+      if (CellRect(col, row).contains(event->position().toPoint())) {
+        MoveTo(col, row);
+        return;
+      }
+    }
+  }
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent* event) {
+  int col = col_, row = row_;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      col = std::max(col - 1, 0);
+      break;
+    case Qt::Key_Right:
+      col = std::min(col + 1, columns_ - 1);
+      break;
+    case Qt::Key_Up:
+      row = std::max(row - 1, 0);
+      break;
+    case Qt::Key_Down:
+      row = std::min(row + 1, rows_ - 1);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  if (col != col_ || row != row_) MoveTo(col, row);
+}
+
+void DrawGrid::MoveTo(int col, int row) {
+  update(CellRect(col_, row_));
+  col_ = col;
+  row_ = row;
+  update(CellRect(col_, row_));
+  Fire(OnSelectCell, col, row);
+}
+
+}  // namespace ui

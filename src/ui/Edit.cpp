@@ -1,0 +1,41 @@
+#include "Edit.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+constexpr int kUnlimited = 32767;  // QLineEdit's own default limit
+}
+
+Edit::Edit(QWidget* parent, const Place& place, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {
+  setFocusPolicy(Qt::StrongFocus);
+  FollowLimit();
+  Position(this, parent, place);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    FollowLimit();
+    Fire(OnChange);
+  });
+}
+
+void Edit::SetText(const QString& text) {
+  // Text placed by the program may be longer than the person may type.
+  if (maxLength_ > 0 && text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
+  setText(text);
+}
+
+int Edit::MaxLength() const { return maxLength_; }
+
+void Edit::SetMaxLength(int maxLength) {
+  maxLength_ = maxLength;
+  FollowLimit();
+}
+
+// The limit bounds typing only: a longer text already there stays, and can be
+// shortened but not lengthened, until it fits the limit again.
+void Edit::FollowLimit() {
+  const int limit = maxLength_ > 0 ? maxLength_ : kUnlimited;
+  setMaxLength(std::max(limit, static_cast<int>(text().size())));
+}
+
+}  // namespace ui

@@ -1,0 +1,137 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+
+#include "Application.h"
+#include "MdiFrame.h"
+
+namespace ui {
+
+namespace {
+constexpr char kAlignProperty[] = "uiAlign";
+
+Align AlignOf(const QWidget* control) {
+  return static_cast<Align>(control->property(kAlignProperty).toInt());
+}
+
+// The height a Top or Bottom control keeps: its designed one; a menu bar its own.
+int AlignedHeight(QWidget* control, int width) {
+  if (auto* menuBar = qobject_cast<QMenuBar*>(control)) {
+    return menuBar->heightForWidth(width) > 0 ? menuBar->heightForWidth(width) : menuBar->sizeHint().height();
+  }
+  return control->height();
+}
+}  // namespace
+
+void SetAlign(QWidget* control, Align align) {
+  control->setProperty(kAlignProperty, static_cast<int>(align));
+  if (auto* form = qobject_cast<Form*>(control->parentWidget())) form->LayOutAligned();
+}
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+Form::~Form() {
+  if (Application().MainForm() == this) Application().SetMainForm(nullptr);
+}
+
+QString Form::Caption() const { return windowTitle(); }
+
+void Form::SetCaption(const QString& caption) {
+  setWindowTitle(caption);
+  if (subWindow_) subWindow_->setWindowTitle(caption);
+}
+
+void Form::SetDesignSize(int width, int height) {
+  designSize_ = QSize(width, height);
+  if (subWindow_) {
+    subWindow_->resize(designSize_);
+  } else {
+    resize(designSize_);
+  }
+}
+
+QWidget* Form::ActiveControl() const { return focusWidget(); }
+
+void Form::SetActiveControl(QWidget* control) { control->setFocus(Qt::OtherFocusReason); }
+
+void Form::ClearActiveControl() {
+  if (QWidget* control = focusWidget()) control->clearFocus();
+}
+
+bool Form::IsActive() const {
+  if (subWindow_) {
+    const MdiFrame* frame = Frame();
+    return frame && frame->currentSubWindow() == subWindow_;
+  }
+  return isActiveWindow();
+}
+
+void Form::Close() {
+  if (closing_) return;
+  closing_ = true;
+  Fire(OnClose);
+  QWidget* window = subWindow_ ? static_cast<QWidget*>(subWindow_) : this;
+  window->hide();
+  window->deleteLater();
+}
+
+MdiFrame* Form::Frame() const {
+  return subWindow_ ? qobject_cast<MdiFrame*>(subWindow_->mdiArea()) : nullptr;
+}
+
+void Form::RunCreate() {
+  if (created_) return;
+  created_ = true;
+  Fire([this] { FormCreate(); });
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOutAligned();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Close();
+}
+
+// Menu bar first, then the Top controls stacked downwards and the Bottom ones
+// upwards in the order they were made; a Client control fills what is left.
+void Form::LayOutAligned() {
+  std::vector<QWidget*> aligned;
+  for (QObject* child : children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!control || control->isWindow() || AlignOf(control) == Align::None) continue;
+    if (qobject_cast<QMenuBar*>(control)) {
+      aligned.insert(aligned.begin(), control);
+    } else {
+      aligned.push_back(control);
+    }
+  }
+  int top = 0, bottom = height();
+  QWidget* client = nullptr;
+  for (QWidget* control : aligned) {
+    const int controlHeight = AlignedHeight(control, width());
+    switch (AlignOf(control)) {
+      case Align::Top:
+        control->setGeometry(0, top, width(), controlHeight);
+        top += controlHeight;
+        break;
+      case Align::Bottom:
+        bottom -= controlHeight;
+        control->setGeometry(0, bottom, width(), controlHeight);
+        break;
+      case Align::Client:
+        client = control;
+        break;
+      case Align::None:
+        break;
+    }
+  }
+  if (client) client->setGeometry(0, top, width(), std::max(bottom - top, 0));
+}
+
+}  // namespace ui

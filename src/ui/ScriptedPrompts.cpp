@@ -1,0 +1,30 @@
+#include "ScriptedPrompts.h"
+
+namespace ui {
+
+void ScriptedPrompts::AnswerNextDialog(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+
+void ScriptedPrompts::Message(const QString& text, const QString& caption, MessageIcon icon) {
+  Messages.push_back({text, caption, icon});
+}
+
+std::optional<QString> ScriptedPrompts::OpenFileName(const FileDialogOptions& options) {
+  return Answer(DialogKind::Open, options);
+}
+
+std::optional<QString> ScriptedPrompts::SaveFileName(const FileDialogOptions& options) {
+  return Answer(DialogKind::Save, options);
+}
+
+std::optional<QString> ScriptedPrompts::Answer(DialogKind kind, const FileDialogOptions& options) {
+  Dialogs.push_back({kind, options});
+  if (answers_.empty()) {
+    ++UnansweredDialogs;
+    return std::nullopt;
+  }
+  std::optional<QString> answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer;
+}
+
+}  // namespace ui
