@@ -39,10 +39,22 @@ void ApplicationObject::SetTitle(const QString& title) {
 }
 
 int ApplicationObject::Run() {
-  if (!mainForm_) return 0;
+  if (!mainForm_) {
+    Finalize();
+    return 0;
+  }
   QObject::connect(mainForm_, &QObject::destroyed, qApp, &QCoreApplication::quit);
   mainForm_->show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  Finalize();
+  return code;
+}
+
+void ApplicationObject::Finalize() {
+  if (!qtApplication_) return;
+  qDeleteAll(QApplication::topLevelWidgets());
+  mainForm_ = nullptr;
+  qtApplication_.reset();
 }
 
 void ApplicationObject::SetHint(const QString& hint) {

@@ -29,8 +29,12 @@ class ApplicationObject {
   Form* MainForm() const { return mainForm_; }
   void SetMainForm(Form* form) { mainForm_ = form; }
 
-  // Shows the main form and runs the message loop until it closes.
+  // Shows the main form and runs the message loop until it closes, then
+  // finalizes.
   int Run();
+  // Destroys the windows left and the QApplication. Must happen before the
+  // program's statics go, as Qt's own globals go with them.
+  void Finalize();
 
   // The long part of the hint under the mouse or of the highlighted menu item.
   QString Hint() const { return hint_; }

@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   ui::Application().Initialize(argc, argv);
   ui::Application().SetTitle(QStringLiteral("Verdanex"));
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  ui::Application().Finalize();
+  return result;
 }
