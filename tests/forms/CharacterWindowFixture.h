@@ -1,0 +1,42 @@
+#pragma once
+// Opens a character window for a save file built in the test, inside an MDI
+// frame, and reads back the bytes its record would write.
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include "SaveFile.h"
+#include "UiTest.h"
+#include "forms/ChildWin.h"
+#include "ui/MdiFrame.h"
+
+class CharacterWindowTest : public uitest::UiTest {
+ protected:
+  void SetUp() override;
+
+  // Writes `file` to disk and opens a character window for it; the window
+  // becomes the active child.
+  TMDIChild* Open(const savefile::Bytes& file, const QString& name = "hero.d2s");
+  TMDIChild* Open(const savefile::SaveFile& file) { return Open(file.Build()); }
+
+  // The record of the window as it would go to disk.
+  savefile::Bytes Image() const { return Image(*window_); }
+  static savefile::Bytes Image(const TMDIChild& window);
+
+  // Types `text` over the edit's text and leaves it with Tab, as a person commits a value.
+  static void Commit(QWidget* edit, const QString& text);
+
+  QString PathOf(const QString& name) const { return dir_.filePath(name); }
+  static savefile::Bytes ReadFile(const QString& path);
+
+  const std::vector<ui::ShownMessage>& Messages() { return Prompts().Messages; }
+
+  TMDIChild* window_ = nullptr;
+
+ private:
+  QTemporaryDir dir_;
+  QMainWindow* host_ = nullptr;  // a top-level window: the base fixture destroys it
+  ui::MdiFrame* frame_ = nullptr;
+};
+
+// The report of a rejected text: its message with a full stop, the title, a stop icon.
+void ExpectConversionReport(const ui::ShownMessage& message, const QString& expectedText);
