@@ -149,7 +149,6 @@ void TMainForm::CreateStatusBar() {
 
 void TMainForm::CreateFrame() {
   MdiFrame = new ui::MdiFrame(this);
-  MdiFrame->setObjectName("MdiFrame");
   ui::SetAlign(MdiFrame, ui::Align::Client);
   MdiFrame->SetWindowMenu(Window1);
 }

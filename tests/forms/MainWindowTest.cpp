@@ -1,0 +1,314 @@
+// The main window: its menu, tool buttons and status line, the enabling rule,
+// and the File and Window commands as a person uses them.
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QToolTip>
+
+#include "MainWindowFixture.h"
+#include "ui/Application.h"
+#include "ui/Hint.h"
+
+namespace {
+
+struct MenuRow {
+  const char* Name;
+  QString Caption;
+  QString Hint;
+  bool EnabledAtStart;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsAsDesigned) {
+  EXPECT_EQ(main_->Caption(), "Verdanex");
+  EXPECT_EQ(main_->SpeedPanel->height(), 30);
+  EXPECT_EQ(main_->StatusBar->height(), 19);
+  EXPECT_EQ(ChildCount(), 0);
+  EXPECT_EQ(main_->StatusBar->geometry().bottom(), main_->height() - 1);
+  EXPECT_EQ(main_->MdiFrame->geometry().top(), main_->SpeedPanel->geometry().bottom() + 1);
+  EXPECT_EQ(main_->MdiFrame->geometry().bottom() + 1, main_->StatusBar->geometry().top());
+}
+
+// Every item's caption and hint, and the state the enabling rule leaves it in
+// with no child window open (Close and the Window commands included).
+TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
+  const MenuRow rows[] = {
+      {"File1", "&File", "File related commands", true},
+      {"FileNewItem", "&New", "Create a new file", true},
+      {"FileOpenItem", "&Open", "Open an existing file", true},
+      {"FileCloseItem", "&Close", "Close current file", false},
+      {"FileSaveItem", "&Save", "Save current file", false},
+      {"FileSaveAsItem", "Save &As...", "Save current file as...", false},
+      {"FileExitItem", "E&xit", "Exit the application", true},
+      {"Edit1", "&Edit", "", true},
+      {"CutItem", "Cu&t", "Cut to clipboard", false},
+      {"CopyItem", "&Copy", "Copy to clipboard", false},
+      {"PasteItem", "&Paste", "Paste from clipboard", false},
+      {"Window1", "&Window", "Window related commands such as Tile and Cascade", true},
+      {"WindowCascadeItem", "&Cascade", "Arrange windows to overlap", false},
+      {"WindowTileItem", "&Tile", "Arrange windows without overlap", false},
+      {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window", false},
+      {"WindowMinimizeItem", "&Minimize All", "Minimize all windows", false},
+      {"Help1", "&Help", "Help topics", true},
+      {"HelpAboutItem", "&About", "", true},
+  };
+  for (const MenuRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto* item = main_->MainMenu1->findChild<ui::MenuItem*>(row.Name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Caption(), row.Caption);
+    EXPECT_EQ(item->Hint(), row.Hint);
+    EXPECT_EQ(item->Enabled(), row.EnabledAtStart);
+    EXPECT_TRUE(item->Action()->shortcut().isEmpty());
+  }
+  EXPECT_TRUE(main_->N1->Action()->isSeparator());
+  const QList<QAction*> fileMenu = main_->File1->SubMenu()->actions();
+  ASSERT_EQ(fileMenu.size(), 7);
+  EXPECT_EQ(fileMenu[5], main_->N1->Action());
+}
+
+TEST_F(MainWindowTest, ToolButtonsSitAtTheirPlacesWithShortHints) {
+  const struct {
+    ui::ToolButton* Button;
+    int Left;
+    QString Tooltip;
+    bool EnabledAtStart;
+  } buttons[] = {
+      {main_->OpenBtn, 6, "Open", true},    {main_->SaveBtn, 31, "Save", false},
+      {main_->CutBtn, 64, "Cut", false},    {main_->CopyBtn, 88, "Copy", false},
+      {main_->PasteBtn, 112, "Paste", false}, {main_->ExitBtn, 144, "Exit", true},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.Tooltip.toStdString());
+    EXPECT_EQ(b.Button->geometry(), QRect(b.Left, 2, 25, 25));
+    EXPECT_EQ(b.Button->toolTip(), b.Tooltip);
+    EXPECT_EQ(ui::LongHint(ui::HintOf(b.Button)), "");
+    EXPECT_EQ(b.Button->isEnabled(), b.EnabledAtStart);
+    EXPECT_EQ(b.Button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(b.Button->iconSize(), QSize(20, 20));
+    // A greyed picture of its own for the disabled state.
+    const QImage normal = b.Button->icon().pixmap(20, 20, QIcon::Normal).toImage();
+    const QImage greyed = b.Button->icon().pixmap(20, 20, QIcon::Disabled).toImage();
+    EXPECT_FALSE(normal.isNull());
+    EXPECT_NE(normal, greyed);
+  }
+}
+
+// The fourteen items and buttons follow the number of child windows: 0, 1, 0.
+TEST_F(MainWindowTest, CommandsNeedingAWindowFollowTheChildCount) {
+  const auto commands = [this] {
+    std::vector<bool> states;
+    for (ui::MenuItem* item : {main_->FileCloseItem, main_->FileSaveItem, main_->FileSaveAsItem, main_->CutItem,
+                               main_->CopyItem, main_->PasteItem, main_->WindowCascadeItem, main_->WindowTileItem,
+                               main_->WindowArrangeItem, main_->WindowMinimizeItem})
+      states.push_back(item->Enabled());
+    for (ui::ToolButton* button : {main_->SaveBtn, main_->CutBtn, main_->CopyBtn, main_->PasteBtn})
+      states.push_back(button->isEnabled());
+    return states;
+  };
+  const auto alwaysEnabled = [this] {
+    return main_->FileNewItem->Enabled() && main_->FileOpenItem->Enabled() && main_->FileExitItem->Enabled() &&
+           main_->HelpAboutItem->Enabled() && main_->OpenBtn->isEnabled() && main_->ExitBtn->isEnabled();
+  };
+  EXPECT_EQ(commands(), std::vector<bool>(14, false));
+
+  New();
+  EXPECT_EQ(ChildCount(), 1);
+  EXPECT_EQ(commands(), std::vector<bool>(14, true));
+  EXPECT_TRUE(alwaysEnabled());
+
+  uitest::Trigger(main_->FileCloseItem->Action());
+  EXPECT_EQ(ChildCount(), 0);
+  EXPECT_EQ(commands(), std::vector<bool>(14, false));
+  EXPECT_TRUE(alwaysEnabled());
+}
+
+TEST_F(MainWindowTest, NewMakesAnUnloadedCharacterWindow) {
+  TMDIChild* window = New();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), "JohnDoe");
+  EXPECT_EQ(window->FileName, "");
+  EXPECT_EQ(window->CharNameEdit->Text(), "JohnDoe");
+  EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of Items: ");
+  EXPECT_EQ(window->ClassComboBox->ItemIndex(), -1);
+  EXPECT_EQ(Image(*window), savefile::Bytes(645, 0));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainWindowTest, OpenShowsTheDesignedDialogAndCaptionsTheWindowWithThePath) {
+  const QString path = WriteFile("hero.d2s", savefile::SaveFile().Name("Kashya").Build());
+  TMDIChild* window = Open(path);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), path);
+  EXPECT_EQ(window->FileName, path);
+  EXPECT_EQ(window->CharNameEdit->Text(), "Kashya");
+
+  ASSERT_EQ(Prompts().Dialogs.size(), 1u);
+  const ui::ShownDialog& dialog = Prompts().Dialogs[0];
+  EXPECT_EQ(dialog.Kind, ui::DialogKind::Open);
+  EXPECT_EQ(dialog.Options.Title, "Select character save file to open");
+  EXPECT_EQ(dialog.Options.Filter, "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+  EXPECT_EQ(dialog.Options.DefaultExt, "d2s");
+  EXPECT_TRUE(dialog.Options.FileMustExist);
+  EXPECT_TRUE(dialog.Options.PathMustExist);
+  EXPECT_TRUE(dialog.Options.ReadOnlyBoxChecked);
+  EXPECT_FALSE(dialog.Options.OverwritePrompt);
+}
+
+TEST_F(MainWindowTest, OpenButtonOpensLikeTheMenu) {
+  Prompts().AnswerNextDialog(WriteFile("hero.d2s", savefile::SaveFile().Build()));
+  uitest::Click(main_->OpenBtn);
+  EXPECT_EQ(ChildCount(), 1);
+  EXPECT_EQ(main_->focusWidget() == main_->OpenBtn, false);
+}
+
+TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
+  Prompts().AnswerNextDialog(std::nullopt);
+  uitest::Trigger(main_->FileOpenItem->Action());
+  EXPECT_EQ(ChildCount(), 0);
+
+  const QString path = WriteFile("hero.d2s", savefile::SaveFile().Build());
+  TMDIChild* window = Open(path);
+  window->Record.Header[100] = 0xAB;
+  Prompts().AnswerNextDialog(std::nullopt);
+  uitest::Trigger(main_->FileSaveAsItem->Action());
+  EXPECT_EQ(window->FileName, path);
+  EXPECT_EQ(ReadFile(path), savefile::SaveFile().Build());
+  EXPECT_EQ(Prompts().UnansweredDialogs, 0);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsFromItsLastChoice) {
+  TMDIChild* window = Open(WriteFile("hero.d2s", savefile::SaveFile().Build()));
+  SaveAs(PathOf("first.d2s"));
+  SaveAs(PathOf("second.d2s"));
+  ASSERT_EQ(Prompts().Dialogs.size(), 3u);
+  const ui::FileDialogOptions& first = Prompts().Dialogs[1].Options;
+  EXPECT_EQ(Prompts().Dialogs[1].Kind, ui::DialogKind::Save);
+  EXPECT_EQ(first.Title, "Save character as...");
+  EXPECT_EQ(first.Filter, "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+  EXPECT_EQ(first.DefaultExt, "d2s");
+  EXPECT_TRUE(first.OverwritePrompt);
+  EXPECT_EQ(first.FileName, "");  // not filled from the window's file
+  EXPECT_EQ(Prompts().Dialogs[2].Options.FileName, PathOf("first.d2s"));
+  EXPECT_EQ(window->FileName, PathOf("second.d2s"));
+}
+
+TEST_F(MainWindowTest, OneFileOpenedTwiceGivesTwoIndependentWindows) {
+  const savefile::Bytes original = savefile::SaveFile().Name("Twin").Build();
+  const QString path = WriteFile("hero.d2s", original);
+  TMDIChild* first = Open(path);
+  TMDIChild* second = Open(path);
+  ASSERT_EQ(ChildCount(), 2);
+  ASSERT_NE(first, second);
+  EXPECT_EQ(first->Caption(), path);
+  EXPECT_EQ(second->Caption(), path);
+
+  uitest::TypeInto(second->CharNameEdit, "Other");
+  EXPECT_EQ(first->CharNameEdit->Text(), "Twin");
+  Save();
+  EXPECT_NE(ReadFile(path), original);
+  EXPECT_EQ(Image(*first), original);
+}
+
+TEST_F(MainWindowTest, SaveAndSaveAsActOnTheActiveCharacterWindow) {
+  TMDIChild* first = Open(WriteFile("a.d2s", savefile::SaveFile().Name("Alpha").Build()));
+  TMDIChild* second = Open(WriteFile("b.d2s", savefile::SaveFile().Name("Beta").Build()));
+  main_->MdiFrame->BringToFront(first);
+  ASSERT_EQ(ActiveCharacter(), first);
+  SaveAs(PathOf("c.d2s"));
+  EXPECT_EQ(first->Caption(), PathOf("c.d2s"));
+  EXPECT_EQ(second->Caption(), PathOf("b.d2s"));
+  EXPECT_EQ(ReadFile(PathOf("c.d2s")), savefile::SaveFile().Name("Alpha").Build());
+
+  uitest::Click(main_->SaveBtn);
+  EXPECT_EQ(ReadFile(PathOf("c.d2s")), savefile::SaveFile().Name("Alpha").Build());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainWindowTest, SaveOnANewWindowCannotWrite) {
+  New();
+  Save();
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMessage(Messages()[0], "Could not write to the specified path", "Error saving the character");
+}
+
+TEST_F(MainWindowTest, CloseClosesOnlyTheActiveWindow) {
+  TMDIChild* first = New();
+  TMDIChild* second = New();
+  ASSERT_EQ(ActiveCharacter(), second);
+  uitest::Trigger(main_->FileCloseItem->Action());
+  EXPECT_EQ(ChildCount(), 1);
+  EXPECT_EQ(main_->MdiFrame->Child(0), first);
+}
+
+TEST_F(MainWindowTest, WindowMenuListsTheOpenWindowsAndActivatesOne) {
+  TMDIChild* first = Open(WriteFile("a.d2s", savefile::SaveFile().Build()));
+  Open(WriteFile("b.d2s", savefile::SaveFile().Build()));
+  QMenu* menu = main_->Window1->SubMenu();
+  emit menu->aboutToShow();
+  QStringList entries;
+  QAction* firstEntry = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || action->objectName().startsWith("Window")) continue;
+    entries << action->text();
+    if (action->text().endsWith(PathOf("a.d2s"))) firstEntry = action;
+  }
+  EXPECT_EQ(entries.size(), 2);
+  ASSERT_NE(firstEntry, nullptr);
+  uitest::Trigger(firstEntry);
+  EXPECT_EQ(ActiveCharacter(), first);
+}
+
+TEST_F(MainWindowTest, WindowArrangementCommandsRun) {
+  New();
+  New();
+  New();
+  uitest::Trigger(main_->WindowCascadeItem->Action());
+  const QPoint a = main_->MdiFrame->Child(0)->SubWindow()->pos();
+  const QPoint b = main_->MdiFrame->Child(1)->SubWindow()->pos();
+  EXPECT_GT(b.x(), a.x());
+  EXPECT_GT(b.y(), a.y());
+
+  uitest::Trigger(main_->WindowTileItem->Action());
+  for (int i = 0; i + 1 < ChildCount(); ++i) {
+    const QRect upper = main_->MdiFrame->Child(i)->SubWindow()->geometry();
+    const QRect lower = main_->MdiFrame->Child(i + 1)->SubWindow()->geometry();
+    EXPECT_FALSE(upper.intersects(lower)) << i;
+  }
+
+  uitest::Trigger(main_->WindowMinimizeItem->Action());
+  for (int i = 0; i < ChildCount(); ++i) EXPECT_TRUE(main_->MdiFrame->Child(i)->SubWindow()->isMinimized()) << i;
+
+  uitest::Trigger(main_->WindowArrangeItem->Action());
+  const int frameBottom = main_->MdiFrame->viewport()->height();
+  for (int i = 0; i < ChildCount(); ++i)
+    EXPECT_EQ(main_->MdiFrame->Child(i)->SubWindow()->geometry().bottom() + 1, frameBottom) << i;
+}
+
+TEST_F(MainWindowTest, StatusLineShowsTheLongHintOfTheHighlightedItem) {
+  main_->File1->SubMenu()->popup(main_->mapToGlobal(QPoint(0, 0)));
+  uitest::ProcessEvents();
+  main_->FileNewItem->Action()->hover();
+  EXPECT_EQ(main_->StatusBar->SimpleText(), "Create a new file");
+  main_->FileExitItem->Action()->hover();
+  EXPECT_EQ(main_->StatusBar->SimpleText(), "Exit the application");
+  main_->File1->SubMenu()->hide();
+  uitest::ProcessEvents();
+
+  // A tool button's long part is empty.
+  QTest::mouseMove(main_->OpenBtn);
+  uitest::ProcessEvents();
+  EXPECT_EQ(main_->StatusBar->SimpleText(), "");
+}
+
+TEST_F(MainWindowTest, ExitClosesTheMainWindowAndItsChildren) {
+  New();
+  QPointer<TMainForm> main = main_;
+  uitest::Trigger(main_->FileExitItem->Action());
+  EXPECT_TRUE(main.isNull());
+  EXPECT_EQ(ui::Application().MainForm(), nullptr);
+}

@@ -1,0 +1,311 @@
+// A character window's life: loading a save file into the controls, saving
+// it back safely with every failure message, and closing.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "MainWindowFixture.h"
+#include "forms/itemedit.h"
+#include "model/Identity.h"
+
+using savefile::Optional;
+using savefile::SaveFile;
+
+namespace {
+
+const QString SaveError = "Error saving the character";
+
+// Lets the process write files of at most `bytes` bytes while it lives, as a
+// full disk would: writes past the limit fail instead of raising a signal.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previousHandler_)(int);
+};
+
+class CharacterFileTest : public MainWindowTest {};
+
+}  // namespace
+
+TEST_F(CharacterFileTest, LoadFillsEveryControl) {
+  const SaveFile file = SaveFile()
+                            .Name("Akara")
+                            .Byte(savefile::DifficultyProgress, 0x04)  // Nightmare
+                            .Word(savefile::ClassId, 3)
+                            .Word(36, 42)
+                            .Dword(savefile::Strength, 25)
+                            .Dword(savefile::Energy, 15)
+                            .Dword(savefile::Dexterity, 20)
+                            .Dword(savefile::Vitality, 0xFFFFFFF6)  // -10
+                            .With(Optional::StatPoints, 5)
+                            .With(Optional::SkillPoints, 2)
+                            .Vitals(savefile::Life, 0x1234)
+                            .Vitals(savefile::MaxLife, 0x0100)
+                            .Vitals(savefile::Mana, 77)
+                            .Vitals(savefile::MaxMana, 88)
+                            .Vitals(savefile::Stamina, 0xFFFF, 2)
+                            .Vitals(savefile::MaxStamina, 300, 2)
+                            .Vitals(savefile::Level, 12)
+                            .With(Optional::Experience, 123456)
+                            .With(Optional::GoldOnPerson, 999)
+                            .With(Optional::GoldInStash, 1000)
+                            .Items(3);
+  TMDIChild* window = Open(file);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->CharNameEdit->Text(), "Akara");
+  EXPECT_EQ(window->DifficultyComboBox->ItemIndex(), 1);
+  EXPECT_EQ(window->ActDifficultyComboBox->ItemIndex(), 1);
+  EXPECT_EQ(window->ClassComboBox->ItemIndex(), 3);
+  EXPECT_EQ(window->ActComboBox->ItemIndex(), 0);
+  EXPECT_EQ(window->CharSelectLevelEdit->Text(), "42");
+  const std::pair<ui::Edit*, QString> shown[] = {
+      {window->StrengthEdit, "25"},   {window->EnergyEdit, "15"},     {window->DexterityEdit, "20"},
+      {window->VitalityEdit, "-10"},  {window->StatPointsEdit, "5"},  {window->SkillPointsEdit, "2"},
+      {window->LevelEdit, "12"},      {window->ExperienceEdit, "123456"},
+      {window->GoldPersonEdit, "999"}, {window->GoldStashEdit, "1000"}, {window->StaminaEdit, "-1"},
+      {window->MaxStaminaEdit, "300"}, {window->LifeEdit, "4660"},  {window->MaxLifeEdit, "256"},
+      {window->ManaEdit, "77"},        {window->MaxManaEdit, "88"},
+  };
+  for (const auto& [edit, text] : shown) EXPECT_EQ(edit->Text(), text) << edit->objectName().toStdString();
+  EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 3");
+  EXPECT_EQ(window->Record.Items.size(), 3u);
+  // Loading writes nothing.
+  EXPECT_EQ(Image(*window), file.Build());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CharacterFileTest, EmptyFileLoadsAsZeros) {
+  TMDIChild* window = Open(WriteFile("empty.d2s", {}));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Messages().empty());
+  for (ui::Edit* edit : {window->CharSelectLevelEdit, window->StrengthEdit, window->EnergyEdit, window->DexterityEdit,
+                         window->VitalityEdit, window->StatPointsEdit, window->SkillPointsEdit, window->LifeEdit,
+                         window->MaxLifeEdit, window->ManaEdit, window->MaxManaEdit, window->StaminaEdit,
+                         window->MaxStaminaEdit, window->LevelEdit, window->ExperienceEdit, window->GoldPersonEdit,
+                         window->GoldStashEdit})
+    EXPECT_EQ(edit->Text(), "0") << edit->objectName().toStdString();
+  EXPECT_EQ(window->CharNameEdit->Text(), "");
+  EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 0");
+  EXPECT_EQ(window->DifficultyComboBox->ItemText(window->DifficultyComboBox->ItemIndex()), "Normal");
+  EXPECT_EQ(window->ClassComboBox->ItemText(window->ClassComboBox->ItemIndex()), "Amazon");
+  EXPECT_TRUE(window->Record.Items.empty());
+}
+
+TEST_F(CharacterFileTest, DifficultyByteSelectsBothDifficultyLists) {
+  const struct {
+    std::uint8_t Progress;
+    int Shown;
+  } cases[] = {{0x00, 0}, {0x03, 0}, {0x04, 1}, {0xF5, 1}, {0x08, 2}, {0x0C, 2}, {0xFF, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Progress);
+    TMDIChild* window = Open(SaveFile().Byte(savefile::DifficultyProgress, c.Progress));
+    EXPECT_EQ(window->DifficultyComboBox->ItemIndex(), c.Shown);
+    EXPECT_EQ(window->ActDifficultyComboBox->ItemIndex(), c.Shown);
+    EXPECT_EQ(window->Record.Header[savefile::DifficultyProgress], c.Progress);
+  }
+}
+
+TEST_F(CharacterFileTest, LargestExperienceShowsAllTenDigits) {
+  TMDIChild* window = Open(SaveFile().With(Optional::Experience, 4294967295u));
+  EXPECT_EQ(window->ExperienceEdit->Text(), "4294967295");
+}
+
+TEST_F(CharacterFileTest, FifteenCharacterNameLoadsWhole) {
+  TMDIChild* window = Open(SaveFile().Name("ABCDEFGHIJKLMNO"));
+  EXPECT_EQ(window->CharNameEdit->Text(), "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(window->Record.Header[23], 0);
+}
+
+TEST_F(CharacterFileTest, UnreadablePathShowsFailedToOpenAndNoWindow) {
+  QDir(PathOf("")).mkdir("folder.d2s");
+  for (const QString& path : {PathOf("missing.d2s"), PathOf("folder.d2s")}) {
+    SCOPED_TRACE(path.toStdString());
+    Prompts().Messages.clear();
+    Open(path);
+    ASSERT_EQ(Messages().size(), 1u);
+    ExpectMessage(Messages()[0], "Failed to open file", "Error");
+    EXPECT_EQ(ChildCount(), 0);
+    EXPECT_FALSE(main_->FileSaveItem->Enabled());
+  }
+}
+
+TEST_F(CharacterFileTest, SavingWritesBackEveryByteRead) {
+  const savefile::Bytes original =
+      SaveFile().With(Optional::Experience, 77).With(Optional::GoldInStash, 5).Items(2).Trailing({1, 2, 3}).Build();
+  TMDIChild* window = Open(WriteFile("hero.d2s", original));
+  SaveAs(PathOf("copy.d2s"));
+  EXPECT_EQ(ReadFile(PathOf("copy.d2s")), original);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(window->FileName, PathOf("copy.d2s"));
+  EXPECT_EQ(window->Caption(), PathOf("copy.d2s"));
+}
+
+TEST_F(CharacterFileTest, SaveAsOfAnUntouchedNewWindowWritesZerosAndEmptiesTheName) {
+  TMDIChild* window = New();
+  SaveAs(PathOf("new.d2s"));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ReadFile(PathOf("new.d2s")), savefile::Bytes(645, 0));
+  EXPECT_EQ(window->CharNameEdit->Text(), "");
+  EXPECT_EQ(window->FileName, PathOf("new.d2s"));
+  EXPECT_EQ(window->Caption(), PathOf("new.d2s"));
+
+  // File > Save now goes to that path.
+  uitest::TypeInto(window->CharNameEdit, "Gheed");
+  Save();
+  EXPECT_EQ(savefile::LoadLE(ReadFile(PathOf("new.d2s")), 8, 4), 0x65656847u);  // "Ghee"
+}
+
+TEST_F(CharacterFileTest, SaveCommitsTheEditBeingTyped) {
+  TMDIChild* window = Open(SaveFile());
+  uitest::TypeInto(window->LevelEdit, "33");
+  Save();
+  EXPECT_EQ(savefile::LoadLE(ReadFile(PathOf("hero.d2s")), savefile::HeaderSize + savefile::Level, 4), 33u);
+  EXPECT_EQ(window->LevelEdit->Text(), "33");
+  EXPECT_EQ(window->ActiveControl(), nullptr);
+}
+
+// The typed text fails its conversion: the report, then the save goes on
+// with what the record holds.
+TEST_F(CharacterFileTest, SaveGoesOnAfterTheTypedTextFails) {
+  TMDIChild* window = Open(SaveFile().Vitals(savefile::Level, 9));
+  uitest::TypeInto(window->LevelEdit, "nine");
+  Save();
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectConversionReport(Messages()[0], "'nine' is not a valid integer value.");
+  EXPECT_EQ(savefile::LoadLE(ReadFile(PathOf("hero.d2s")), savefile::HeaderSize + savefile::Level, 4), 9u);
+  EXPECT_EQ(window->LevelEdit->Text(), "nine");
+}
+
+TEST_F(CharacterFileTest, SaveFailuresLeaveTheOldFileAndTheWindowAlone) {
+  const savefile::Bytes original = SaveFile().Build();
+  const QString path = WriteFile("hero.d2s", original);
+  TMDIChild* window = Open(path);
+  window->Record.Header[200] ^= 0xFF;
+
+  QDir(PathOf("")).mkdir("locked");
+  QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const QString lockedFile = WriteFile("locked.d2s", {1, 2, 3});
+  QFile::setPermissions(lockedFile, QFileDevice::ReadOwner);
+
+  for (const QString& target : {PathOf("locked/hero.d2s"), PathOf("no such folder/hero.d2s"), lockedFile}) {
+    SCOPED_TRACE(target.toStdString());
+    Prompts().Messages.clear();
+    SaveAs(target);
+    ASSERT_EQ(Messages().size(), 1u);
+    ExpectMessage(Messages()[0], "Could not write to the specified path", SaveError);
+    EXPECT_EQ(window->FileName, path);
+    EXPECT_EQ(window->Caption(), path);
+  }
+  EXPECT_EQ(QDir(PathOf("locked")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  EXPECT_EQ(ReadFile(lockedFile), (savefile::Bytes{1, 2, 3}));
+  QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+  // File > Save still writes to the old path.
+  Save();
+  EXPECT_EQ(ReadFile(path).at(200), static_cast<std::uint8_t>(original[200] ^ 0xFF));
+}
+
+TEST_F(CharacterFileTest, DiskFullWhileWritingTheHeader) {
+  TMDIChild* window = New();
+  {
+    FileSizeLimit limit(300);
+    SaveAs(PathOf("full.d2s"));
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMessage(Messages()[0], "Failed to write character header.  File may be corrupted", SaveError);
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList());  // nothing half-written left
+  EXPECT_EQ(window->FileName, "");
+  EXPECT_EQ(window->Caption(), "JohnDoe");
+  EXPECT_EQ(window->CharNameEdit->Text(), "JohnDoe");
+}
+
+TEST_F(CharacterFileTest, DiskFullAfterTheHeader) {
+  TMDIChild* window = New();
+  {
+    FileSizeLimit limit(savefile::HeaderSize + 10);
+    SaveAs(PathOf("full.d2s"));
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMessage(Messages()[0], "Error writing to file", SaveError);
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList());
+  EXPECT_EQ(window->FileName, "");
+  // The header went out, so the name field shows the name as saved.
+  EXPECT_EQ(window->CharNameEdit->Text(), "");
+}
+
+TEST_F(CharacterFileTest, DiskFullKeepsTheOldFile) {
+  const savefile::Bytes original = SaveFile().Items(2).Build();
+  const QString path = WriteFile("hero.d2s", original);
+  TMDIChild* window = Open(path);
+  window->Record.Header[100] ^= 0xFF;
+  {
+    FileSizeLimit limit(original.size() - 10);
+    Save();
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMessage(Messages()[0], "Error writing to file", SaveError);
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList{"hero.d2s"});
+}
+
+TEST_F(CharacterFileTest, SaveThroughASymbolicLinkReplacesItsTarget) {
+  const QString target = WriteFile("hero.d2s", SaveFile().Build());
+  QFile::link(target, PathOf("link.d2s"));
+  TMDIChild* window = Open(PathOf("link.d2s"));
+  uitest::TypeInto(window->CharNameEdit, "Linked");
+  Save();
+  EXPECT_TRUE(QFileInfo(PathOf("link.d2s")).isSymLink());
+  EXPECT_EQ(ReadFile(target), SaveFile().Name("Linked").Build());
+}
+
+TEST_F(CharacterFileTest, ClosingReleasesTheItemsAndClosesTheItemEditorFirst) {
+  TMDIChild* window = Open(SaveFile().Items(2));
+  uitest::Click(window->ItemEditButton);
+  ASSERT_NE(window->ItemEditWindow, nullptr);
+  QPointer<TItemEditForm> editor = window->ItemEditWindow;
+  ASSERT_EQ(ChildCount(), 2);
+
+  main_->MdiFrame->BringToFront(window);
+  uitest::Trigger(main_->FileCloseItem->Action());
+  EXPECT_TRUE(editor.isNull());
+  EXPECT_EQ(ChildCount(), 0);
+  EXPECT_FALSE(main_->FileCloseItem->Enabled());
+}
+
+// While the item editor is active, the File commands reach its character window.
+TEST_F(CharacterFileTest, FileCommandsFromTheItemEditor) {
+  TMDIChild* window = Open(SaveFile().Name("Warriv"));
+  uitest::Click(window->ItemEditButton);
+  ASSERT_NE(window->ItemEditWindow, nullptr);
+  ASSERT_EQ(main_->MdiFrame->ActiveChild(), window->ItemEditWindow);
+
+  window->Record.Header[300] ^= 0xFF;
+  Save();
+  EXPECT_EQ(ReadFile(PathOf("hero.d2s")), Image(*window));
+
+  SaveAs(PathOf("other.d2s"));
+  EXPECT_EQ(window->Caption(), PathOf("other.d2s"));
+  EXPECT_EQ(ReadFile(PathOf("other.d2s")), Image(*window));
+
+  uitest::Trigger(main_->FileCloseItem->Action());
+  EXPECT_EQ(window->ItemEditWindow, nullptr);
+  EXPECT_EQ(ChildCount(), 1);
+  EXPECT_TRUE(Messages().empty());
+}
