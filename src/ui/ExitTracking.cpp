@@ -9,9 +9,12 @@
 namespace ui {
 
 namespace {
+// The nearest form around the control within its window; a dialog's
+// controls belong to no form.
 const Form* FormOf(const QWidget* control) {
   for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
     if (auto* form = qobject_cast<const Form*>(widget)) return form;
+    if (widget->isWindow()) break;
   }
   return nullptr;
 }

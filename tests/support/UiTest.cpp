@@ -3,12 +3,16 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
+#include "ui/Menu.h"
 
 namespace uitest {
 
@@ -34,7 +38,10 @@ void UiTest::SetUp() {
 
 void UiTest::TearDown() {
   ProcessEvents();
-  for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+  // A window may own others (menus, dialogs), which go with it.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
+  for (const QPointer<QWidget>& window : windows) delete window.data();
   ProcessEvents();
   ui::Application().OnHint = nullptr;
   ui::Application().SetHint(QString());
@@ -73,18 +80,25 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void PickWithKeyboard(ui::ComboBox* combo, int index) {
+  if (index < 0 || index >= combo->count()) {
+    ADD_FAILURE() << combo->objectName().toStdString() << " has no item " << index;
+    return;
+  }
   Activate(combo);
-  combo->setFocus(Qt::TabFocusReason);
+  combo->setFocus(Qt::TabFocusReason);  // as Tab would
   QSignalSpy activated(combo, &QComboBox::activated);
   if (combo->currentIndex() == index) {
     // Choosing the shown item again goes through the open list.
     QTest::keyClick(combo, Qt::Key_F4);
     QTest::keyClick(combo->view(), Qt::Key_Return);
   }
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+  for (int step = 0; step < combo->count() && combo->currentIndex() != index; ++step) {
+    QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+  }
   ProcessEvents();
-  if (activated.isEmpty()) ADD_FAILURE() << "the keyboard picked no item of " << combo->objectName().toStdString();
+  if (activated.isEmpty() || combo->currentIndex() != index) {
+    ADD_FAILURE() << "the keyboard did not pick item " << index << " of " << combo->objectName().toStdString();
+  }
 }
 
 void PickWithMouse(ui::ComboBox* combo, int index) {
@@ -94,16 +108,50 @@ void PickWithMouse(ui::ComboBox* combo, int index) {
     ADD_FAILURE() << "the list of " << combo->objectName().toStdString() << " did not open";
     return;
   }
-  const QRect item = list->visualRect(combo->model()->index(index, combo->modelColumn()));
-  list->scrollTo(combo->model()->index(index, combo->modelColumn()));
-  const QRect shown = list->visualRect(combo->model()->index(index, combo->modelColumn()));
-  (void)item;
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
+  const QModelIndex item = combo->model()->index(index, combo->modelColumn());
+  list->scrollTo(item);
+  const QPoint at = list->visualRect(item).center();
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
+  if (list->isVisible()) ADD_FAILURE() << "the list of " << combo->objectName().toStdString() << " stayed open";
 }
 
 void Trigger(QAction* action) {
   action->trigger();
+  ProcessEvents();
+}
+
+void MoveMouseTo(QWidget* control, QPoint at) {
+  Activate(control);
+  QTest::mouseMove(control, at == QPoint(-1, -1) ? control->rect().center() : at);
+  ProcessEvents();
+}
+
+void OpenMenu(ui::MenuItem* menu) {
+  auto* bar = qobject_cast<QMenuBar*>(menu->parent());
+  if (!bar) {
+    ADD_FAILURE() << menu->objectName().toStdString() << " is not in a menu bar";
+    return;
+  }
+  Activate(bar);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->Action()).center());
+  ProcessEvents();
+  if (!menu->SubMenu()->isVisible()) ADD_FAILURE() << menu->objectName().toStdString() << " did not open";
+}
+
+void HighlightMenuItem(ui::MenuItem* menu, ui::MenuItem* item) {
+  QMenu* list = menu->SubMenu();
+  QTest::mouseMove(list, list->actionGeometry(item->Action()).center());
+  ProcessEvents();
+}
+
+void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item) {
+  OpenMenu(menu);
+  QMenu* list = menu->SubMenu();
+  const QPoint at = list->actionGeometry(item->Action()).center();
+  QTest::mouseMove(list, at);
+  QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Support for tests that drive real widgets on Qt's offscreen platform, the way
 // a person would: focus by click, typing, Tab, keyboard and mouse choices.
+#include <QPoint>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ class QAction;
 namespace ui {
 class ComboBox;
 class Form;
+class MenuItem;
 }  // namespace ui
 
 namespace uitest {
@@ -45,5 +47,14 @@ void PickWithKeyboard(ui::ComboBox* combo, int index);
 void PickWithMouse(ui::ComboBox* combo, int index);
 // Runs a menu command as a person picking it would.
 void Trigger(QAction* action);
+
+// Moves the mouse onto `control` (its centre when `at` is not given).
+void MoveMouseTo(QWidget* control, QPoint at = QPoint(-1, -1));
+// Opens a drop-down menu by clicking its title in the menu bar.
+void OpenMenu(ui::MenuItem* menu);
+// Moves the mouse onto an item of the open drop-down menu `menu`.
+void HighlightMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
+// Opens the item's drop-down menu and clicks the item.
+void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
 
 }  // namespace uitest

@@ -1,36 +1,167 @@
+// Edits: OnChange on every change of the text, OnExit when the focus leaves
+// for another control of the same form, and the typing limit.
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include "UiTest.h"
+#include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
+#include "ui/MdiFrame.h"
+#include "ui/Menu.h"
+#include "ui/QtPrompts.h"
 
 namespace {
 
 using uitest::UiTest;
 
-struct TwoEdits : ui::Form {
-  ui::Edit* First = new ui::Edit(this, {"First", {8, 8, 100, 22}});
-  ui::Edit* Second = new ui::Edit(this, {"Second", {8, 40, 100, 22}});
-  ui::Button* Ok = new ui::Button(this, {"Ok", {8, 72, 75, 25}}, "OK");
-  int Changes = 0;
-  int Exits = 0;
-  TwoEdits() {
-    First->OnChange = [this] { ++Changes; };
-    First->OnExit = [this] { ++Exits; };
+struct EditForm : ui::Form {
+  ui::MainMenu* Menu = new ui::MainMenu(this);
+  ui::MenuItem* File = Menu->AddMenu("File1", "&File");
+  ui::MenuItem* Nothing = File->AddItem("NothingItem", "&Nothing");
+  ui::Edit* First = new ui::Edit(this, {"First", {8, 30, 100, 22}});
+  ui::Edit* Second = new ui::Edit(this, {"Second", {8, 60, 100, 22}});
+  ui::Button* Ok = new ui::Button(this, {"Ok", {8, 90, 75, 25}}, "OK");
+  std::vector<std::string> Events;
+  EditForm() {
+    resize(200, 130);
+    First->OnChange = [this] { Events.push_back("change " + First->Text().toStdString()); };
+    First->OnExit = [this] { Events.push_back("exit"); };
+    Ok->OnClick = [this] { Events.push_back("click"); };
   }
+  int Exits() const { return static_cast<int>(std::count(Events.begin(), Events.end(), "exit")); }
 };
 
-class EditTest : public UiTest {};
+class EditTest : public UiTest {
+ protected:
+  EditForm* form = ui::CreateForm<EditForm>();
+};
 
-TEST_F(EditTest, ExitFiresWhenTabLeaves) {
-  auto* form = ui::CreateForm<TwoEdits>();
+TEST_F(EditTest, ChangeFiresForEveryTypedCharacterAndEveryTextSetByCode) {
+  uitest::TypeInto(form->First, "ab");
+  form->First->SetText("xyz");
+  form->First->SetText("xyz");
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"change a", "change ab", "change xyz"}));
+}
+
+TEST_F(EditTest, TypingOverSelectedTextReplacesIt) {
+  form->First->SetText("old");
+  uitest::TypeInto(form->First, "new");
+  EXPECT_EQ(form->First->Text(), "new");
+}
+
+TEST_F(EditTest, ExitFiresWhenTheFocusMovesToAnotherControlOfTheForm) {
+  struct Case {
+    const char* name;
+    std::function<void(EditForm&)> leave;
+  };
+  const Case cases[] = {
+      {"Tab", [](EditForm&) { uitest::PressKey(Qt::Key_Tab); }},
+      {"Shift+Tab", [](EditForm&) { uitest::PressKey(Qt::Key_Tab, Qt::ShiftModifier); }},
+      {"click into the other edit", [](EditForm& f) { uitest::ClickInto(f.Second); }},
+      {"SetActiveControl", [](EditForm& f) { f.SetActiveControl(f.Second); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uitest::ClickInto(form->First);
+    form->Events.clear();
+    c.leave(*form);
+    EXPECT_NE(QApplication::focusWidget(), form->First);
+    EXPECT_EQ(form->Events, std::vector<std::string>{"exit"});
+  }
+}
+
+TEST_F(EditTest, ExitRunsBeforeTheClickOfTheButtonThatTookTheFocus) {
+  uitest::TypeInto(form->First, "5");
+  form->Events.clear();
+  uitest::Click(form->Ok);
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"exit", "click"}));
+}
+
+TEST_F(EditTest, ClearingTheFocusFiresNoExit) {
   uitest::ClickInto(form->First);
+  form->ClearActiveControl();
+  uitest::ProcessEvents();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(form->Exits(), 0);
+}
+
+TEST_F(EditTest, AnotherWindowTakingTheFocusFiresNoExitAndGivesItBack) {
+  uitest::ClickInto(form->First);
+  auto* other = ui::CreateForm<EditForm>();
+  uitest::ClickInto(other->Second);
+  ASSERT_EQ(QApplication::focusWidget(), other->Second);
+  uitest::Click(form);
   EXPECT_EQ(QApplication::focusWidget(), form->First);
-  uitest::PressKey(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form->Second);
-  EXPECT_EQ(form->Exits, 1);
+  EXPECT_EQ(form->Exits(), 0);
+}
+
+TEST_F(EditTest, AMessageBoxTakingTheFocusFiresNoExitAndGivesItBack) {
+  uitest::ClickInto(form->First);
+  QTimer::singleShot(0, [] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  ui::QtPrompts().Message("Busy", "Verdanex", ui::MessageIcon::None);
+  QApplication::setActiveWindow(form);  // as the window manager would
+  uitest::ProcessEvents();
+  EXPECT_EQ(form->Exits(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), form->First);
+}
+
+TEST_F(EditTest, AMenuFiresNoExit) {
+  uitest::ClickInto(form->First);
+  uitest::OpenMenu(form->File);
+  QTest::keyClick(form->File->SubMenu(), Qt::Key_Escape);
+  uitest::ClickMenuItem(form->File, form->Nothing);
+  EXPECT_EQ(form->Exits(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), form->First);
+}
+
+TEST_F(EditTest, FocusMovingToAnotherChildWindowFiresNoExit) {
+  auto* frame = new ui::MdiFrame(form);
+  frame->setGeometry(0, 120, 200, 10);
+  form->resize(700, 500);
+  frame->setGeometry(0, 120, 700, 380);
+  auto* left = frame->CreateChild<EditForm>();
+  auto* right = frame->CreateChild<EditForm>();
+  uitest::ClickInto(left->First);
+  ASSERT_EQ(QApplication::focusWidget(), left->First);
+  uitest::ClickInto(right->Second);
+  EXPECT_EQ(QApplication::focusWidget(), right->Second);
+  EXPECT_EQ(left->Exits(), 0);
+}
+
+TEST_F(EditTest, TheLimitBoundsTypingOnly) {
+  form->First->SetMaxLength(3);
+  uitest::TypeInto(form->First, "12345");
+  EXPECT_EQ(form->First->Text(), "123");
+
+  form->First->SetText("65535");
+  EXPECT_EQ(form->First->Text(), "65535");
+  uitest::ClickInto(form->First);
+  QTest::keyClick(form->First, Qt::Key_End);
+  QTest::keyClicks(form->First, "9");
+  EXPECT_EQ(form->First->Text(), "65535") << "a text over the limit cannot grow";
+  QTest::keyClick(form->First, Qt::Key_Backspace);
+  QTest::keyClick(form->First, Qt::Key_Backspace);
+  QTest::keyClick(form->First, Qt::Key_Backspace);
+  QTest::keyClicks(form->First, "78");
+  EXPECT_EQ(form->First->Text(), "657") << "once it fits, the limit holds again";
+  EXPECT_EQ(form->First->MaxLength(), 3);
+}
+
+TEST_F(EditTest, NoLimitIsZero) {
+  EXPECT_EQ(form->Second->MaxLength(), 0);
+  const QString longText(300, QLatin1Char('x'));
+  uitest::TypeInto(form->Second, longText);
+  EXPECT_EQ(form->Second->Text(), longText);
 }
 
 }  // namespace
