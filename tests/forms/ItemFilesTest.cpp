@@ -1,0 +1,272 @@
+// Saving the selected item to an item file, and loading an item file into the
+// selected place.
+#include <QFile>
+#include <QMdiSubWindow>
+
+#include "ItemEditorFixture.h"
+#include "ui/Application.h"
+
+using itemfixture::Item;
+using itemfixture::Place;
+using itemfixture::Raw;
+
+namespace {
+
+// Logs messages and dialogs in the order they were shown, answering through
+// the test's scripted prompts.
+class OrderedPrompts final : public ui::Prompts {
+ public:
+  explicit OrderedPrompts(ui::Prompts& answers) : answers_(answers) {}
+  void Message(const QString& text, const QString& caption, ui::MessageIcon icon) override {
+    Log.push_back("message: " + text);
+    answers_.Message(text, caption, icon);
+  }
+  std::optional<QString> OpenFileName(const ui::FileDialogOptions& options) override {
+    Log.push_back("open: " + options.Title);
+    return answers_.OpenFileName(options);
+  }
+  std::optional<QString> SaveFileName(const ui::FileDialogOptions& options) override {
+    Log.push_back("save: " + options.Title);
+    return answers_.SaveFileName(options);
+  }
+  std::vector<QString> Log;
+
+ private:
+  ui::Prompts& answers_;
+};
+
+// The bits the encoder writes for a grid cell of the inventory, by hand.
+Raw InInventoryCell(Raw raw, int column, int row) {
+  raw[25] &= 0x07;
+  raw[15] = static_cast<std::uint8_t>((raw[15] & 0x01) | column << 1 | row << 6);
+  raw[9] &= 0x3F;
+  raw[26] &= 0xF8;
+  raw[6] &= 0xF0;
+  return raw;
+}
+
+Raw WithoutGems(Raw raw) {
+  raw[6] &= 0x9F;
+  return raw;
+}
+
+// A record from somewhere else: worn in slot 4, gemmed, with MaxDurability's top bit in byte 15.
+Item Incoming() { return Item(90).At(Place::Equipped, 0, 4).Gemmed(true).MaxDurability(255).Quantity(77); }
+
+}  // namespace
+
+TEST_F(ItemEditorTest, SavingWritesTheSelectedRecordWithItsSizeAndDescription) {
+  const Item item = Item(5).At(Place::Cube, 2, 3).Quantity(14);
+  OpenEditorFor({Item(4).At(Place::Cube, 0, 0), item});
+  ClickCell(editor_->CubeGrid, 2, 3);
+  Commit(editor_->RowsEdit, "2");
+  Commit(editor_->ColumnsEdit, "3");
+  Commit(editor_->ItemDescriptionEdit, "Rune blade");
+  const itemfixture::Bytes before = Image();
+
+  Prompts().AnswerNextDialog(PathOf("blade.item"));
+  uitest::Click(editor_->SaveButton);
+
+  EXPECT_EQ(ReadFile(PathOf("blade.item")), itemfixture::ItemFile(item.Record(), 2, 3, "Rune blade"));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Image(), before);
+  ASSERT_EQ(Prompts().Dialogs.size(), 1u);
+  const ui::ShownDialog& dialog = Prompts().Dialogs[0];
+  EXPECT_EQ(dialog.Kind, ui::DialogKind::Save);
+  EXPECT_EQ(dialog.Options.Title, "Save item as...");
+  EXPECT_EQ(dialog.Options.Filter, "Item files (*.item)|*.item|All files (*.*)|*.*");
+  EXPECT_EQ(dialog.Options.DefaultExt, "item");
+  EXPECT_TRUE(dialog.Options.PathMustExist);
+  EXPECT_TRUE(dialog.Options.OverwritePrompt);
+}
+
+TEST_F(ItemEditorTest, SavingAGemmedRecordGivesNoticeFirstAndKeepsItsGemBits) {
+  const Item item = Item(5).At(Place::Stash, 3, 0).Gemmed(true);
+  OpenEditorFor({item});
+  ClickCell(editor_->StashGrid, 3, 0);
+  auto ordered = std::make_unique<OrderedPrompts>(Prompts());
+  OrderedPrompts* log = ordered.get();
+  std::unique_ptr<ui::Prompts> scripted = ui::Application().SetPrompts(std::move(ordered));
+  Prompts().AnswerNextDialog(PathOf("gemmed.item"));
+  uitest::Click(editor_->SaveButton);
+  const std::vector<QString> shown = log->Log;
+  ui::Application().SetPrompts(std::move(scripted));
+
+  EXPECT_EQ(shown, (std::vector<QString>{"message: Selected item is gemmed, and the gems will NOT be saved with it",
+                                         "save: Save item as..."}));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Caption, "Notice:");
+  EXPECT_EQ(Messages()[0].Icon, ui::MessageIcon::None);
+  EXPECT_EQ(ReadFile(PathOf("gemmed.item")), itemfixture::ItemFile(item.Record(), 0, 0, ""));
+}
+
+TEST_F(ItemEditorTest, ASaveThatCannotCreateItsFileSaysSoAndLeavesNothing) {
+  OpenEditorFor({Item(5).At(Place::Inventory, 0, 0)});
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  const QString path = PathOf("missing/dir/out.item");
+  Prompts().AnswerNextDialog(path);
+  uitest::Click(editor_->SaveButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Text, "Failed to open file");
+  EXPECT_EQ(Messages()[0].Caption, "Error");
+  EXPECT_EQ(Messages()[0].Icon, ui::MessageIcon::None);
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ItemEditorTest, SavingWithoutARecordOrWithTheDialogCancelledWritesNothing) {
+  OpenEditorFor({Item(5).At(Place::Inventory, 0, 0)});
+  uitest::Click(editor_->SaveButton);  // nothing selected yet
+  ClickCell(editor_->InventoryGrid, 1, 0);
+  uitest::Click(editor_->SaveButton);  // an empty cell
+  EXPECT_TRUE(Prompts().Dialogs.empty());
+
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  Prompts().AnswerNextDialog(std::nullopt);
+  uitest::Click(editor_->SaveButton);
+  EXPECT_EQ(Prompts().Dialogs.size(), 1u);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {
+  const itemfixture::Bytes file = itemfixture::SaveFile({Item(1).At(Place::Inventory, 0, 0)});
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->InventoryGrid, 2, 1);
+  LoadItem(itemfixture::ItemFile(Incoming().Record(), 1, 2, "Loaded"));
+
+  const itemfixture::Bytes image = Image();
+  EXPECT_EQ(itemfixture::ItemCountIn(image), 2);
+  EXPECT_EQ(itemfixture::RecordIn(image, 0), itemfixture::RecordIn(file, 0));
+  EXPECT_EQ(itemfixture::RecordIn(image, 1), InInventoryCell(WithoutGems(Incoming().Record()), 2, 1));
+  EXPECT_EQ(itemfixture::MaxDurabilityOf(itemfixture::RecordIn(image, 1)), 255);
+  EXPECT_EQ(character_->Record.Items[1]->Description, "Loaded");
+  EXPECT_EQ(character_->Record.Items[1]->Rows, 1);
+  EXPECT_EQ(character_->Record.Items[1]->Columns, 2);
+
+  // The place shows the new record at once, as choosing it again would.
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Yellow);
+  EXPECT_EQ(editor_->QuantityEdit->Text(), "77");
+  EXPECT_EQ(editor_->ItemDescriptionEdit->Text(), "Loaded");
+  EXPECT_TRUE(editor_->SocketedCheckBox->isEnabled());
+  ASSERT_EQ(Prompts().Dialogs.size(), 1u);
+  const ui::ShownDialog& dialog = Prompts().Dialogs[0];
+  EXPECT_EQ(dialog.Kind, ui::DialogKind::Open);
+  EXPECT_EQ(dialog.Options.Title, "Choose an item file to put in the selected slot");
+  EXPECT_EQ(dialog.Options.Filter, "item files (*.item)|*.item|All files (*.*)|*.*");
+  EXPECT_EQ(dialog.Options.DefaultExt, "item");
+  EXPECT_TRUE(dialog.Options.FileMustExist);
+  EXPECT_TRUE(dialog.Options.PathMustExist);
+  EXPECT_TRUE(dialog.Options.ReadOnlyBoxChecked);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ItemEditorTest, LoadingOverARecordReplacesItAndPutsTheNewOneLast) {
+  const itemfixture::Bytes file = itemfixture::SaveFile(
+      {Item(1).At(Place::Inventory, 0, 0), Item(2).At(Place::Inventory, 1, 0), Item(3).At(Place::Stash, 0, 0)});
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->InventoryGrid, 1, 0);
+  LoadItem(itemfixture::ItemFile(Incoming().Record(), 0, 0, ""));
+
+  const itemfixture::Bytes image = Image();
+  EXPECT_EQ(itemfixture::ItemCountIn(image), 3);
+  ASSERT_EQ(image.size(), file.size());
+  EXPECT_EQ(itemfixture::RecordIn(image, 0), itemfixture::RecordIn(file, 0));
+  EXPECT_EQ(itemfixture::RecordIn(image, 1), itemfixture::RecordIn(file, 2));
+  EXPECT_EQ(itemfixture::RecordIn(image, 2), InInventoryCell(WithoutGems(Incoming().Record()), 1, 0));
+
+  // The edits now reach the new record.
+  Commit(editor_->QuantityEdit, "12");
+  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(2)), 12);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 1, 0), Yellow);
+}
+
+TEST_F(ItemEditorTest, LoadingOverTheLaterOfTwoRecordsInACellKeepsTheEarlierOne) {
+  const itemfixture::Bytes file =
+      itemfixture::SaveFile({Item(1).At(Place::Belt, 3, 3).Quantity(1), Item(2).At(Place::Belt, 3, 3).Quantity(2)});
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->BeltGrid, 3, 3);
+  LoadItem(itemfixture::ItemFile(Incoming().Record(), 0, 0, ""));
+  LoadItem(itemfixture::ItemFile(Item(40).Quantity(40).Record(), 0, 0, ""), "second.item");
+
+  ASSERT_EQ(character_->Record.Items.size(), 2u);
+  EXPECT_EQ(ItemRecord(0), itemfixture::RecordIn(file, 0));
+  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(1)), 40);
+  EXPECT_EQ(editor_->QuantityEdit->Text(), "40");
+  EXPECT_EQ(itemfixture::ItemCountIn(Image()), 2);
+}
+
+TEST_F(ItemEditorTest, LoadingIntoTheSecondRingSlotGivesSlotSeven) {
+  OpenEditorFor({});
+  uitest::Click(editor_->RingShape2);
+  EXPECT_EQ(editor_->RingShape2->BrushColor(), Gray);
+  LoadItem(itemfixture::ItemFile(Item(60).At(Place::Stash, 1, 1).Record(), 0, 0, ""));
+
+  const Raw raw = ItemRecord(0);
+  EXPECT_EQ(raw[6] & 0x0F, 7);
+  EXPECT_EQ(raw[9] & 0xC0, 0x40);
+  EXPECT_EQ(raw[25] & 0xF8, 0xF8);
+  EXPECT_EQ(raw[26] & 0x07, 0x07);
+  EXPECT_EQ(editor_->RingShape2->BrushColor(), Yellow);
+  EXPECT_EQ(itemfixture::ItemCountIn(Image()), 1);
+}
+
+TEST_F(ItemEditorTest, LoadingBeforeAnySelectionAppendsTheRecordAsItWas) {
+  OpenEditorFor({Item(1).At(Place::Inventory, 0, 0)});
+  const Raw incoming = Item(70).At(Place::Inventory, 5, 2).Record();
+  LoadItem(itemfixture::ItemFile(incoming, 0, 0, ""));
+
+  EXPECT_EQ(itemfixture::ItemCountIn(Image()), 2);
+  EXPECT_EQ(ItemRecord(1), incoming);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 5, 2), Silver);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Navy);
+  EXPECT_EQ(editor_->QuantityEdit->Text(), "");
+}
+
+TEST_F(ItemEditorTest, LoadingOntoAGemmedRecordIsRefusedBeforeAnyDialog) {
+  const itemfixture::Bytes file = itemfixture::SaveFile({Item(1).At(Place::Equipped, 0, 4).Gemmed(true)});
+  OpenCharacter(file);
+  OpenEditor();
+  uitest::Click(editor_->WeaponShape);
+  uitest::Click(editor_->LoadButton);
+
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Text, "The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
+  EXPECT_EQ(Messages()[0].Caption, "Sorry, can't do that yet");
+  EXPECT_EQ(Messages()[0].Icon, ui::MessageIcon::None);
+  EXPECT_TRUE(Prompts().Dialogs.empty());
+  EXPECT_EQ(Image(), file);
+}
+
+TEST_F(ItemEditorTest, AnItemFileThatCannotBeOpenedChangesNothing) {
+  const itemfixture::Bytes file = itemfixture::SaveFile({Item(1).At(Place::Inventory, 0, 0)});
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  Prompts().AnswerNextDialog(PathOf("no-such.item"));
+  uitest::Click(editor_->LoadButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Text, "Error opening file");
+  EXPECT_EQ(Messages()[0].Caption, "Error opening file");
+
+  Prompts().AnswerNextDialog(std::nullopt);
+  uitest::Click(editor_->LoadButton);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Image(), file);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
+}
+
+TEST_F(ItemEditorTest, AnItemLoadedBeforeShowsInTheNextEditorAtItsPlace) {
+  OpenEditorFor({});
+  ClickCell(editor_->InventoryGrid, 2, 1);
+  LoadItem(itemfixture::ItemFile(Incoming().Record(), 0, 0, ""));
+  editor_->SubWindow()->close();  // the window's close box
+  uitest::ProcessEvents();
+  ASSERT_EQ(character_->ItemEditWindow, nullptr);
+  ASSERT_EQ(main_->MdiFrame->ChildCount(), 1);
+
+  OpenEditor();
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Navy);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Silver);
+}
