@@ -60,16 +60,15 @@ void DrawGrid::paintEvent(QPaintEvent* event) {
   qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
+// A cell takes in the line to its right and below it; the room past the last
+// cell belongs to none.
 void DrawGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  for (int row = 0; row < rows_; ++row) {
-    for (int col = 0; col < columns_; ++col) {
-      if (CellRect(col, row).contains(event->position().toPoint())) {
-        MoveTo(col, row);
-        return;
-      }
-    }
-  }
+  const QPoint at = event->position().toPoint() - QPoint(kBorder, kBorder);
+  const int pitch = cellSize_ + kLineWidth;
+  if (at.x() < 0 || at.y() < 0) return;
+  const int col = at.x() / pitch, row = at.y() / pitch;
+  if (col < columns_ && row < rows_) MoveTo(col, row);
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event) {

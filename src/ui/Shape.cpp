@@ -17,27 +17,26 @@ void Shape::SetBrushColor(const QColor& color) {
   update();
 }
 
+// Aliased, as the designer's shapes are; the pen runs along the inside of the bounds.
 void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(brush_);
-  // The pen runs along the inside of the bounds.
-  const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRect bounds = rect().adjusted(0, 0, -1, -1);
   switch (kind_) {
     case ShapeKind::Rectangle:
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      painter.drawRect(bounds);
       break;
     case ShapeKind::RoundRect: {
-      const qreal radius = std::min(bounds.width(), bounds.height()) / 8;
+      const int radius = std::min(width(), height()) / 8;
       painter.drawRoundedRect(bounds, radius, radius);
       break;
     }
     case ShapeKind::Circle: {
-      const qreal diameter = std::min(bounds.width(), bounds.height());
-      QRectF circle(0, 0, diameter, diameter);
-      circle.moveCenter(bounds.center());
-      painter.drawEllipse(circle);
+      const int diameter = std::min(width(), height());
+      QRect circle(0, 0, diameter, diameter);
+      circle.moveCenter(rect().center());
+      painter.drawEllipse(circle.adjusted(0, 0, -1, -1));
       break;
     }
   }

@@ -16,7 +16,6 @@
 
 namespace uitest {
 
-namespace {
 // Offscreen windows become active only when asked; focus follows activation.
 void Activate(QWidget* control) {
   QWidget* window = control->window();
@@ -27,7 +26,6 @@ void Activate(QWidget* control) {
     if (!QTest::qWaitForWindowActive(window, 1000)) ADD_FAILURE() << "window did not become active";
   }
 }
-}  // namespace
 
 void UiTest::SetUp() {
   auto prompts = std::make_unique<ui::ScriptedPrompts>();

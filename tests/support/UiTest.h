@@ -32,6 +32,9 @@ class UiTest : public testing::Test {
 
 // Lets queued events (deferred deletes, repaints, activation) run.
 void ProcessEvents();
+// Shows the window of `control` and makes it the active one, as a person
+// bringing it to the front would; focus and keys go to the active window only.
+void Activate(QWidget* control);
 
 // Gives `control` the focus as a left click would (the edit that had it fires OnExit).
 void ClickInto(QWidget* control);

@@ -1,0 +1,42 @@
+// Check boxes: OnClick whenever Checked changes, by the person or by code.
+#include <QTest>
+
+#include "UiTest.h"
+#include "ui/CheckBox.h"
+#include "ui/Form.h"
+
+namespace {
+
+struct CheckForm : ui::Form {
+  ui::CheckBox* Box = new ui::CheckBox(this, {"Box", {8, 8, 73, 17}}, "Socketed");
+  std::vector<bool> Clicks;
+  CheckForm() {
+    resize(100, 40);
+    Box->OnClick = [this] { Clicks.push_back(Box->Checked()); };
+  }
+};
+
+class CheckBoxTest : public uitest::UiTest {
+ protected:
+  CheckForm* form = ui::CreateForm<CheckForm>();
+};
+
+TEST_F(CheckBoxTest, ClickFiresForEveryChangeByThePerson) {
+  uitest::Click(form->Box);
+  uitest::PressKey(Qt::Key_Space);
+  EXPECT_EQ(form->Clicks, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CheckBoxTest, ClickFiresWhenCodeChangesTheState) {
+  form->Box->SetChecked(true);
+  form->Box->SetChecked(true);
+  form->Box->SetChecked(false);
+  EXPECT_EQ(form->Clicks, (std::vector<bool>{true, false})) << "setting the same state is no change";
+}
+
+TEST_F(CheckBoxTest, CaptionCanChange) {
+  form->Box->SetCaption("Identified");
+  EXPECT_EQ(form->Box->Caption(), "Identified");
+}
+
+}  // namespace
