@@ -36,8 +36,8 @@ void VisitBody(Record& record, Visitor& visit) {
   visit.Number(record.ItemCount);
 }
 
-// The body with every optional field present: 5 * 4 + 28 + 2 + 30 + 2 + 2.
-constexpr std::size_t MaxBodySize = 84;
+// The body with all five optional fields present.
+constexpr std::size_t MaxBodySize = PresenceBits.size() * 4 + VitalsSize + 2 + SkillCount + 2 + sizeof(std::uint16_t);
 
 struct BodySizer {
   std::size_t Size = 0;
@@ -70,21 +70,63 @@ struct BodyDecoder {
 };
 
 struct BodyEncoder {
-  std::vector<std::uint8_t>& Out;
+  std::span<std::uint8_t> Out;
+  std::size_t Offset = 0;
   template <typename T>
   void Optional(bool present, T value) {
     if (present) Number(value);
   }
   template <std::size_t N>
   void Bytes(const std::array<std::uint8_t, N>& from) {
-    Out.insert(Out.end(), from.begin(), from.end());
+    std::copy(from.begin(), from.end(), Out.begin() + static_cast<std::ptrdiff_t>(Offset));
+    Offset += N;
   }
   template <typename T>
   void Number(T value) {
-    const std::size_t at = Out.size();
-    Out.resize(at + sizeof(T));
-    StoreLE<T>(Out, at, value);
+    StoreLE<T>(Out, Offset, value);
+    Offset += sizeof(T);
   }
+};
+
+// Gathers the many small pieces after the header into runs, so that a save
+// goes out in a few writes. Once a write fails, nothing more is written.
+class RunWriter {
+ public:
+  explicit RunWriter(ByteSink& sink) : sink_(sink) {}
+
+  void Append(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty() && ok_) {
+      const std::size_t count = std::min(bytes.size(), run_.size() - used_);
+      std::copy_n(bytes.begin(), count, run_.begin() + static_cast<std::ptrdiff_t>(used_));
+      used_ += count;
+      bytes = bytes.subspan(count);
+      if (used_ == run_.size()) Flush();
+    }
+  }
+
+  // Item records are most of a save; a copy of known size is far cheaper than a general one.
+  void Append(const std::array<std::uint8_t, ItemRecordSize>& record) {
+    if (run_.size() - used_ < record.size()) return Append(std::span(record));
+    std::copy_n(record.begin(), record.size(), run_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += record.size();
+    if (used_ == run_.size()) Flush();
+  }
+
+  bool Finish() {
+    Flush();
+    return ok_;
+  }
+
+ private:
+  void Flush() {
+    if (ok_ && used_ != 0) ok_ = sink_.Write(std::span(run_).first(used_));
+    used_ = 0;
+  }
+
+  ByteSink& sink_;
+  std::array<std::uint8_t, 4096> run_;
+  std::size_t used_ = 0;
+  bool ok_ = true;
 };
 
 std::size_t BodySize(const CharacterRecord& record) {
@@ -101,6 +143,7 @@ void ReadItems(ByteSource& source, CharacterRecord& record) {
   for (;;) {
     const std::size_t delivered = source.Read(run);
     const std::size_t whole = delivered / ItemRecordSize;
+    record.Items.reserve(record.Items.size() + whole);
     for (std::size_t i = 0; i < whole; ++i) {
       auto item = std::make_unique<DiabloItem>();
       std::copy_n(run.begin() + static_cast<std::ptrdiff_t>(i * ItemRecordSize), ItemRecordSize,
@@ -134,14 +177,15 @@ void ReadCharacterRecord(ByteSource& source, CharacterRecord& record) {
 WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink) {
   if (!sink.Write(record.Header)) return WriteResult::HeaderFailure;
 
-  std::vector<std::uint8_t> rest;
-  rest.reserve(BodySize(record) + record.Items.size() * ItemRecordSize + record.TrailingBytes.size());
-  BodyEncoder encoder{rest};
+  std::array<std::uint8_t, MaxBodySize> body;
+  BodyEncoder encoder{body};
   VisitBody(record, encoder);
-  for (const auto& item : record.Items) rest.insert(rest.end(), item->Raw.begin(), item->Raw.end());
-  rest.insert(rest.end(), record.TrailingBytes.begin(), record.TrailingBytes.end());
 
-  return sink.Write(rest) ? WriteResult::Ok : WriteResult::RecordFailure;
+  RunWriter writer(sink);
+  writer.Append(std::span(body).first(encoder.Offset));
+  for (const auto& item : record.Items) writer.Append(item->Raw);
+  writer.Append(record.TrailingBytes);
+  return writer.Finish() ? WriteResult::Ok : WriteResult::RecordFailure;
 }
 
 void SyncStatFlags(CharacterRecord& record) {

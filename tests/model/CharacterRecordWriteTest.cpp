@@ -107,7 +107,7 @@ TEST(WriteCharacterRecord, ItemCountIsWrittenAsHeldAndItemsInListOrder) {
 // bytes give a header failure, any later byte a record failure, and nothing
 // is written after the first failure.
 TEST(WriteCharacterRecord, FailureAtEveryByteIsReportedForItsPart) {
-  const Bytes file = SaveBuilder().Flags(fixture::AllPresenceBits).Items(3).Trailing({7, 7, 7}).Build();
+  const Bytes file = SaveBuilder().Flags(fixture::AllPresenceBits).Items(160).Trailing({7, 7, 7}).Build();
   const model::CharacterRecord record = fixture::Read(file);
   for (std::size_t capacity = 0; capacity <= file.size(); ++capacity) {
     fixture::FailingSink sink(capacity);
