@@ -129,7 +129,10 @@ void CommitFocusedControl(TMDIChild& window) {
 // Returns the failure's text, or nothing when the file was replaced.
 std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
   QSaveFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) return "Could not write to the specified path";
+  // Unbuffered: a buffered write that reaches the disk only at commit can be
+  // cut short (a full disk) without the commit noticing.
+  if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return "Could not write to the specified path";
   SaveFileSink sink(file);
   const model::WriteResult result = model::WriteCharacterRecord(window.Record, sink);
   if (result == model::WriteResult::HeaderFailure) return "Failed to write character header.  File may be corrupted";

@@ -111,8 +111,8 @@ void TMDIChild::CreateControls() {
   MultiplayerDoneCheckBox = new ui::CheckBox(QuestStatusGroupBox, {"MultiplayerDoneCheckBox", {46, 112, 173, 17}},
                                              "Quest Completed (multiplayer)");
   CowButton           = new ui::Button(QuestStatusGroupBox, {"CowButton", {96, 87, 75, 21}}, "COW LEVEL");
-  // The note fills the bottom of the group box's client area, 42 high.
-  Label27             = new ui::Label(QuestStatusGroupBox, {"Label27", {2, 128, 331, 42}},
+  // The note fills the bottom of the group box inside its frame, 42 high.
+  Label27             = new ui::Label(QuestStatusGroupBox, {"Label27", {3, 127, 329, 42}},
                                       "Note: many quests have consistency checks.  You may have to undo some completion "
                                       "flags for rewards or stage checkboxes may check/uncheck themselves after running the game");
   // clang-format on

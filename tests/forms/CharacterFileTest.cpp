@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "MainWindowFixture.h"
 #include "forms/itemedit.h"
@@ -193,18 +194,24 @@ TEST_F(CharacterFileTest, SaveGoesOnAfterTheTypedTextFails) {
   EXPECT_EQ(window->LevelEdit->Text(), "nine");
 }
 
-TEST_F(CharacterFileTest, SaveFailuresLeaveTheOldFileAndTheWindowAlone) {
+TEST_F(CharacterFileTest, UnwritablePathsLeaveTheOldFileAndTheWindowAlone) {
   const savefile::Bytes original = SaveFile().Build();
   const QString path = WriteFile("hero.d2s", original);
   TMDIChild* window = Open(path);
   window->Record.Header[200] ^= 0xFF;
 
-  QDir(PathOf("")).mkdir("locked");
-  QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QDir(PathOf("")).mkdir("folder.d2s");
+  QStringList targets{PathOf("no such folder/hero.d2s"), PathOf("folder.d2s")};
+  // Permissions bind everyone but the superuser.
   const QString lockedFile = WriteFile("locked.d2s", {1, 2, 3});
-  QFile::setPermissions(lockedFile, QFileDevice::ReadOwner);
+  if (geteuid() != 0) {
+    QDir(PathOf("")).mkdir("locked");
+    QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(lockedFile, QFileDevice::ReadOwner);
+    targets << PathOf("locked/hero.d2s") << lockedFile;
+  }
 
-  for (const QString& target : {PathOf("locked/hero.d2s"), PathOf("no such folder/hero.d2s"), lockedFile}) {
+  for (const QString& target : targets) {
     SCOPED_TRACE(target.toStdString());
     Prompts().Messages.clear();
     SaveAs(target);
@@ -213,8 +220,8 @@ TEST_F(CharacterFileTest, SaveFailuresLeaveTheOldFileAndTheWindowAlone) {
     EXPECT_EQ(window->FileName, path);
     EXPECT_EQ(window->Caption(), path);
   }
-  EXPECT_EQ(QDir(PathOf("locked")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
   EXPECT_EQ(ReadFile(lockedFile), (savefile::Bytes{1, 2, 3}));
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), (QStringList{"hero.d2s", "locked.d2s"}));
   QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
   // File > Save still writes to the old path.

@@ -19,6 +19,7 @@ class IdentityFieldsTest : public MainWindowTest {
   // Types over the edit and leaves it with Tab, as a person commits a value.
   static void Commit(QWidget* edit, const QString& text) {
     uitest::TypeInto(edit, text);
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);  // typing nothing leaves the old text selected
     uitest::PressKey(Qt::Key_Tab);
   }
 
@@ -57,6 +58,7 @@ TEST_F(IdentityFieldsTest, ControlsSitWhereTheyWereDesigned) {
   EXPECT_EQ(window_->CowButton->Caption(), "COW LEVEL");
   EXPECT_EQ(window_->ItemEditButton->Caption(), "Edit Items");
   EXPECT_EQ(window_->Label27->geometry().bottom(), window_->QuestStatusGroupBox->contentsRect().bottom());
+  EXPECT_EQ(window_->Label27->width(), window_->QuestStatusGroupBox->contentsRect().width());
   EXPECT_EQ(window_->Label27->height(), 42);
   EXPECT_TRUE(window_->Label27->wordWrap());
   EXPECT_EQ(window_->Label27->Caption(),
