@@ -7,23 +7,13 @@
 #include <optional>
 #include <utility>
 
+#include "ControlText.h"
 #include "FileStreams.h"
 #include "itemedit.h"
 #include "model/Identity.h"
-#include "model/NumberText.h"
 #include "ui/Application.h"
 
 namespace {
-
-// Files and controls hold 8-bit text.
-QString FromLatin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::int32_t IntegerOf(const ui::Edit* edit) {
-  const QByteArray text = edit->Text().toLatin1();
-  return model::ParseIntegerText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
 
 void ShowStat(ui::Edit* edit, const model::CharacterRecord& record, model::StatField field) {
   edit->SetText(QString::number(model::GetStat(record, field)));
@@ -31,7 +21,7 @@ void ShowStat(ui::Edit* edit, const model::CharacterRecord& record, model::StatF
 
 // Convert, store, show what the record holds now.
 void CommitStat(ui::Edit* edit, model::CharacterRecord& record, model::StatField field) {
-  edit->SetText(QString::number(model::SetStat(record, field, IntegerOf(edit))));
+  edit->SetText(QString::number(model::SetStat(record, field, forms::IntegerIn(*edit))));
 }
 
 void ShowFailedOpen() {
@@ -72,7 +62,7 @@ void TMDIChild::FormCreate() {
   }
 
   using model::StatField;
-  CharNameEdit->SetText(FromLatin1(model::CharacterName(Record)));
+  CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(Record)));
 
   const int difficulty = model::DifficultyAllowed(Record);
   DifficultyComboBox->SetItemIndex(difficulty);
@@ -137,7 +127,7 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
   const model::WriteResult result = model::WriteCharacterRecord(window.Record, sink);
   if (result == model::WriteResult::HeaderFailure) return "Failed to write character header.  File may be corrupted";
   // The name field shows the name as it went into the file.
-  window.CharNameEdit->SetText(FromLatin1(model::CharacterName(window.Record)));
+  window.CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(window.Record)));
   if (result != model::WriteResult::Ok || !file.commit()) return "Error writing to file";
   return std::nullopt;
 }
@@ -174,10 +164,7 @@ void TMDIChild::WireIdentityEvents() {
   LevelEdit->OnExit = [this] { LevelEditExit(); };
 }
 
-void TMDIChild::CharNameEditChange() {
-  const QByteArray name = CharNameEdit->Text().toLatin1();
-  model::SetCharacterName(Record, std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
-}
+void TMDIChild::CharNameEditChange() { model::SetCharacterName(Record, forms::Latin1Of(*CharNameEdit)); }
 
 void TMDIChild::DifficultyComboBoxChange() { model::SetDifficultyAllowed(Record, DifficultyComboBox->ItemIndex()); }
 
