@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "Application.h"
@@ -22,8 +24,11 @@ QString LongHintUnder(const QWidget* control) {
 }
 
 // Qt sends Enter to each control the mouse comes into, outermost first, and
-// Leave to each it goes out of, innermost first; the control last entered
-// or the parent of the one just left is the one under the mouse.
+// Leave to each it goes out of, innermost first; the control last entered, or
+// the parent of the one just left, is the one under the mouse. The hint
+// follows once the events have settled: a menu or list that opens takes the
+// mouse from the control under it, and while it is open its highlighted item
+// has the say.
 class HintTracker : public QObject {
  public:
   using QObject::QObject;
@@ -33,12 +38,30 @@ class HintTracker : public QObject {
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Enter) {
-      Application().SetHint(LongHintUnder(widget));
+      Follow(widget);
     } else if (event->type() == QEvent::Leave) {
-      Application().SetHint(widget->isWindow() ? QString() : LongHintUnder(widget->parentWidget()));
+      Follow(widget->isWindow() ? nullptr : widget->parentWidget());
     }
     return false;
   }
+
+ private:
+  void Follow(QWidget* underMouse) {
+    underMouse_ = underMouse;
+    if (!pending_) {
+      pending_ = true;
+      QTimer::singleShot(0, this, &HintTracker::Settle);
+    }
+  }
+
+  void Settle() {
+    pending_ = false;
+    if (QApplication::activePopupWidget()) return;
+    Application().SetHint(LongHintUnder(underMouse_));
+  }
+
+  QPointer<QWidget> underMouse_;
+  bool pending_ = false;
 };
 }  // namespace
 

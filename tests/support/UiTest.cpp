@@ -14,6 +14,8 @@
 #include "ui/ComboBox.h"
 #include "ui/Menu.h"
 
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace uitest {
 
 // Offscreen windows become active only when asked; focus follows activation.
@@ -108,7 +110,8 @@ void PickWithMouse(ui::ComboBox* combo, int index) {
   }
   const QModelIndex item = combo->model()->index(index, combo->modelColumn());
   list->scrollTo(item);
-  const QPoint at = list->visualRect(item).center();
+  // An item may be laid out wider than a narrow list shows; click its visible part.
+  const QPoint at = list->visualRect(item).intersected(list->viewport()->rect()).center();
   QTest::mouseMove(list->viewport(), at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();

@@ -16,6 +16,9 @@ class Form;
 class MenuItem;
 }  // namespace ui
 
+// Lets GoogleTest print texts of controls in its failure messages.
+void PrintTo(const QString& text, std::ostream* out);
+
 namespace uitest {
 
 // Installs fresh scripted prompts before each test and destroys every
