@@ -109,10 +109,8 @@ void TItemEditForm::ShowItem(DiabloItem* item) {
                                                          ItemDescriptionEdit})
     detail->setEnabled(shown);
   SocketedCheckBox->setEnabled(shown && !item->Gemmed());
-  UpdateSlotColors();
-}
-
-void TItemEditForm::RepaintPlaces() {
+  // The highlight may have left another grid, and a load changes a cell
+  // without a click: every grid repaints, not only the one clicked.
   for (ui::DrawGrid* grid : {InventoryGrid, StashGrid, CubeGrid, BeltGrid}) grid->update();
   UpdateSlotColors();
 }

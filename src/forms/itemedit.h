@@ -138,5 +138,4 @@ class TItemEditForm : public ui::Form {
   void CommitSize(ui::Edit* edit, std::int32_t model::DiabloItem::*field);
   // Puts a record read from a file into the selected place (the load's last steps).
   void PutInSelectedPlace(std::unique_ptr<model::DiabloItem> item);
-  void RepaintPlaces();
 };

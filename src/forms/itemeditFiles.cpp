@@ -69,7 +69,7 @@ void TItemEditForm::PutInSelectedPlace(std::unique_ptr<DiabloItem> item) {
   Items->push_back(std::move(item));
   Places.Store(Places.SelectedLocation, Places.SelectedColumn, Places.SelectedRow, placed);
 
-  // Show the place as a fresh choice of it would; with nothing selected there is none.
+  // Show the place at once, as a fresh choice of it would. With nothing
+  // selected the record lies in no grid or slot, and nothing on screen changes.
   if (Places.SelectedLocation != model::ItemLocation::None) ShowItem(Places.ItemAtSelection());
-  RepaintPlaces();
 }
