@@ -110,8 +110,13 @@ void PickWithMouse(ui::ComboBox* combo, int index) {
   }
   const QModelIndex item = combo->model()->index(index, combo->modelColumn());
   list->scrollTo(item);
-  // An item may be laid out wider than a narrow list shows; click its visible part.
-  const QPoint at = list->visualRect(item).intersected(list->viewport()->rect()).center();
+  // A release near the spot that opened the list is not a pick until the mouse
+  // has moved away; a person's hand always has. Then click the visible part of
+  // the item, which may be laid out wider than a narrow list.
+  const QRect area = list->viewport()->rect();
+  QTest::mouseMove(list->viewport(), area.topLeft());
+  QTest::mouseMove(list->viewport(), area.bottomRight());
+  const QPoint at = list->visualRect(item).intersected(area).center();
   QTest::mouseMove(list->viewport(), at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
