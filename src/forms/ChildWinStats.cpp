@@ -1,5 +1,4 @@
 // Attributes, life, mana, stamina, unspent points, experience and gold.
-#include <QLocale>
 #include <array>
 
 #include "ChildWin.h"
@@ -66,9 +65,7 @@ void TMDIChild::SkillPointsEditExit() {
 }
 
 void TMDIChild::ExperienceEditExit() {
-  const char separator = QLocale().decimalPoint().at(0).toLatin1();
-  const double experience = model::ParseRealText(ExperienceEdit->Text().toLatin1().toStdString(), separator);
-  ExperienceEdit->SetText(QString::number(model::SetExperience(Record, experience)));
+  ExperienceEdit->SetText(QString::number(model::SetExperience(Record, forms::RealIn(*ExperienceEdit))));
 }
 
 void TMDIChild::GoldPersonEditExit() { CommitGold(Record, *GoldPersonEdit, model::GoldPlace::Person); }

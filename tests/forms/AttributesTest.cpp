@@ -46,17 +46,17 @@ TEST_F(AttributesTest, AFailingValueStopsTheSequenceWhereItStandsEachTimeAnAttri
   const SaveFile file;
   Open(file);
 
-  Commit(window_->EnergyEdit, "x1");
+  Commit(window_->EnergyEdit, "5q");
   uitest::TypeInto(window_->VitalityEdit, "77");
   Commit(window_->StrengthEdit, "123");
 
   ASSERT_EQ(Messages().size(), 4u);
-  for (const ui::ShownMessage& message : Messages()) ExpectConversionReport(message, "'x1' is not a valid integer value.");
+  for (const ui::ShownMessage& message : Messages()) ExpectConversionReport(message, "'5q' is not a valid integer value.");
   SaveFile expected = file;
   expected.Dword(Strength, 123);
   EXPECT_EQ(ChangedOffsets(expected.Build(), Image()), Offsets{});
   EXPECT_EQ(window_->StrengthEdit->Text(), "123");
-  EXPECT_EQ(window_->EnergyEdit->Text(), "x1");
+  EXPECT_EQ(window_->EnergyEdit->Text(), "5q");
   EXPECT_EQ(window_->VitalityEdit->Text(), "77");
 
   Commit(window_->EnergyEdit, "5");

@@ -35,6 +35,11 @@ savefile::Bytes CharacterWindowTest::Image(const TMDIChild& window) {
   return sink.Bytes();
 }
 
+void CharacterWindowTest::ClickBox(ui::CheckBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+  uitest::ProcessEvents();
+}
+
 void CharacterWindowTest::Commit(QWidget* edit, const QString& text) {
   uitest::TypeInto(edit, text);
   uitest::PressKey(Qt::Key_Tab);

@@ -22,6 +22,10 @@ class CharacterWindowTest : public uitest::UiTest {
   savefile::Bytes Image() const { return Image(*window_); }
   static savefile::Bytes Image(const TMDIChild& window);
 
+  // Clicks a check box on its square, where a person aims: a click on the empty
+  // part right of a short caption does not toggle it.
+  static void ClickBox(ui::CheckBox* box);
+
   // Types `text` over the edit's text and leaves it with Tab, as a person commits a value.
   static void Commit(QWidget* edit, const QString& text);
 

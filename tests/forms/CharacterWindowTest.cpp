@@ -35,11 +35,11 @@ TEST_F(CharacterRoundTripTest, EditsInEveryGroupAreSavedAndReopenedWhileEveryOth
   uitest::PickWithMouse(window_->SkillComboBox, 5);
   Commit(window_->SkillEdit, "20");
   Show(Hell, ActII);
-  uitest::Click(window_->ActEnabledCheckBox);
-  uitest::Click(window_->WayPoint3CheckBox);
+  ClickBox(window_->ActEnabledCheckBox);
+  ClickBox(window_->WayPoint3CheckBox);
   Show(Nightmare, ActIII);
   uitest::PickWithMouse(window_->QuestSelectionComboBox, 2);
-  uitest::Click(window_->Stage5CheckBox);
+  ClickBox(window_->Stage5CheckBox);
   Commit(window_->StrengthEdit, "250");
   Commit(window_->StaminaEdit, "321");
   Commit(window_->StatPointsEdit, "0");

@@ -1,6 +1,4 @@
 // The quest editor: the eleven flag boxes of one quest and the cow-level preset.
-#include <array>
-
 #include "CharacterWindowFixture.h"
 
 using namespace savefile;
@@ -11,28 +9,30 @@ constexpr int Normal = 0, Nightmare = 1, Hell = 2;
 constexpr int ActI = 0, ActIII = 2, ActIV = 3;
 constexpr int SearchForCain = 3;
 
+struct Box {
+  ui::CheckBox* TMDIChild::*box;
+  int bit;
+  const char* caption;
+};
+const Box Boxes[] = {
+    {&TMDIChild::QuestCompleteCheckBox1, 0, "Completion Flag 1"},
+    {&TMDIChild::RewardCheckBox, 1, "Return for reward (free imbues and hirelings:)"},
+    {&TMDIChild::QuestStartedCheckBox, 2, "Quest Started"},
+    {&TMDIChild::Stage4CheckBox, 3, "Stage 4"},
+    {&TMDIChild::Stage1CheckBox, 4, "Stage 1 (for multi-part quests)"},
+    {&TMDIChild::Stage2CheckBox, 5, "Stage 2"},
+    {&TMDIChild::Stage3CheckBox, 6, "Stage 3"},
+    {&TMDIChild::Stage5CheckBox, 10, "Stage 5"},
+    {&TMDIChild::Stage6CheckBox, 11, "Stage 6"},
+    {&TMDIChild::QuestCompleteCheckBox2, 12, "Completion Flag 2"},
+    {&TMDIChild::MultiplayerDoneCheckBox, 15, "Quest Completed (multiplayer)"},
+};
+
 class QuestsTest : public CharacterWindowTest {
  protected:
-  struct Box {
-    ui::CheckBox* box;
-    int bit;
-  };
-  std::array<Box, 11> Boxes() const {
-    return {{{window_->QuestCompleteCheckBox1, 0},
-             {window_->RewardCheckBox, 1},
-             {window_->QuestStartedCheckBox, 2},
-             {window_->Stage4CheckBox, 3},
-             {window_->Stage1CheckBox, 4},
-             {window_->Stage2CheckBox, 5},
-             {window_->Stage3CheckBox, 6},
-             {window_->Stage5CheckBox, 10},
-             {window_->Stage6CheckBox, 11},
-             {window_->QuestCompleteCheckBox2, 12},
-             {window_->MultiplayerDoneCheckBox, 15}}};
-  }
   void ExpectBoxesShow(std::uint16_t flags) const {
-    for (const Box& b : Boxes())
-      EXPECT_EQ(b.box->Checked(), ((flags >> b.bit) & 1) != 0) << b.box->Caption().toStdString();
+    for (const Box& b : Boxes)
+      EXPECT_EQ((window_->*b.box)->Checked(), ((flags >> b.bit) & 1) != 0) << b.caption;
   }
   void Show(int difficulty, int act, int quest) {
     uitest::PickWithKeyboard(window_->ActDifficultyComboBox, difficulty);
@@ -45,16 +45,17 @@ class QuestsTest : public CharacterWindowTest {
 };
 
 TEST_F(QuestsTest, EachBoxShowsAndWritesItsOwnBit) {
-  for (const Box& b : Boxes()) {
-    SCOPED_TRACE(b.box->Caption().toStdString());
+  for (const Box& b : Boxes) {
+    SCOPED_TRACE(b.caption);
     Open(SaveFile().Word(QuestPair(Hell, ActIII, 2), static_cast<std::uint16_t>(1u << b.bit)));
     Show(Hell, ActIII, 2);
     ExpectBoxesShow(static_cast<std::uint16_t>(1u << b.bit));
+    EXPECT_EQ((window_->*b.box)->Caption(), b.caption);
 
-    uitest::Click(b.box);
+    ClickBox(window_->*b.box);
 
     EXPECT_EQ(Pair(Hell, ActIII, 2), 0);
-    EXPECT_FALSE(b.box->Checked());
+    EXPECT_FALSE((window_->*b.box)->Checked());
   }
 }
 
@@ -62,9 +63,9 @@ TEST_F(QuestsTest, StageFourIsBitThreeAndCompletionFlagTwoIsBitTwelve) {
   const SaveFile file = SaveFile().Word(QuestPair(Normal, ActI, 0), 0x0000);
   Open(file);
 
-  uitest::Click(window_->Stage4CheckBox);
+  ClickBox(window_->Stage4CheckBox);
   EXPECT_EQ(Image()[QuestPair(Normal, ActI, 0)], 0x08);
-  uitest::Click(window_->QuestCompleteCheckBox2);
+  ClickBox(window_->QuestCompleteCheckBox2);
   EXPECT_EQ(Image()[QuestPair(Normal, ActI, 0) + 1], 0x10);
   EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{QuestPair(Normal, ActI, 0), QuestPair(Normal, ActI, 0) + 1}));
 }
@@ -75,9 +76,9 @@ TEST_F(QuestsTest, BitsWithoutABoxShowNothingAndSurviveEveryClick) {
   Show(Nightmare, ActI, 5);
   ExpectBoxesShow(0);
 
-  uitest::Click(window_->Stage6CheckBox);
-  uitest::Click(window_->RewardCheckBox);
-  uitest::Click(window_->Stage6CheckBox);
+  ClickBox(window_->Stage6CheckBox);
+  ClickBox(window_->RewardCheckBox);
+  ClickBox(window_->Stage6CheckBox);
 
   EXPECT_EQ(Pair(Nightmare, ActI, 5), unmanaged | 0x0002);
 }
@@ -90,7 +91,7 @@ TEST_F(QuestsTest, ActFoursQuestsSitAtOffsetsFiftyTwoToFiftySeven) {
     Show(Hell, ActIV, quest);
     const bool wasChecked = window_->MultiplayerDoneCheckBox->Checked();
 
-    uitest::Click(window_->MultiplayerDoneCheckBox);
+    ClickBox(window_->MultiplayerDoneCheckBox);
 
     const std::size_t offset = 330 + 52 + 2 * quest;
     EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{offset + 1}));
