@@ -14,6 +14,7 @@ namespace {
 // Stands in for the designed MS Sans Serif 8 point / Arial -11: same metrics.
 constexpr char kFontFamily[] = "Liberation Sans";
 constexpr int kFontPixelSize = 11;
+constexpr int kFontStretch = 95;  // percent
 }  // namespace
 
 ApplicationObject::ApplicationObject() : prompts_(std::make_unique<QtPrompts>()) {}
@@ -27,6 +28,9 @@ void ApplicationObject::Initialize(int& argc, char** argv) {
   if (QStyle* style = QApplication::setStyle(QStringLiteral("Fusion"))) QApplication::setPalette(style->standardPalette());
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(kFontPixelSize);
+  // FreeType lays Liberation Sans out a little wider than the designed
+  // windows' font was at this size; narrowed, the designed captions fit.
+  font.setStretch(kFontStretch);
   QApplication::setFont(font);
   prompts_ = std::make_unique<QtPrompts>();
   TrackEditExits();

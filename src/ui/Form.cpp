@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include "Application.h"
 #include "MdiFrame.h"
@@ -46,8 +47,15 @@ void Form::SetCaption(const QString& caption) {
 
 void Form::SetDesignSize(int width, int height) {
   designSize_ = QSize(width, height);
+  ApplyDesignSize();
+}
+
+void Form::ApplyDesignSize() {
+  if (!designSize_.isValid()) return;
   if (subWindow_) {
     subWindow_->resize(designSize_);
+  } else if (isWindow()) {
+    resize(designSize_ - (frameGeometry().size() - size()));
   } else {
     resize(designSize_);
   }
@@ -91,6 +99,11 @@ void Form::RunCreate() {
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayOutAligned();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (isWindow() && !event->spontaneous()) ApplyDesignSize();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

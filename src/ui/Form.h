@@ -57,6 +57,8 @@ class Form : public QWidget {
   virtual void FormCreate() {}
 
   void resizeEvent(QResizeEvent* event) override;
+  // A window's frame is known once it shows; the designed outer size is kept then.
+  void showEvent(QShowEvent* event) override;
   // The close box of the window asks the form to close, as Close does.
   void closeEvent(QCloseEvent* event) override;
 
@@ -66,6 +68,7 @@ class Form : public QWidget {
   friend F* CreateForm(A&&... args);
   void RunCreate();  // FormCreate with the report of what escapes it
   void LayOutAligned();
+  void ApplyDesignSize();
   friend void SetAlign(QWidget* control, Align align);
 
   QMdiSubWindow* subWindow_ = nullptr;

@@ -13,7 +13,13 @@ namespace ui {
 
 MdiFrame::MdiFrame(QWidget* parent) : QMdiArea(parent) {
   setObjectName(QStringLiteral("MdiFrame"));
-  connect(this, &QMdiArea::subWindowActivated, this, [this] { Fire(OnActiveChildChange); });
+  connect(this, &QMdiArea::subWindowActivated, this, &MdiFrame::ReportActiveChildChange);
+}
+
+// A frame that is hidden is closing with its window: its children go
+// without anyone to tell.
+void MdiFrame::ReportActiveChildChange() {
+  if (isVisible()) Fire(OnActiveChildChange);
 }
 
 // The children go down with the frame; nothing may run on a half-destroyed frame.
@@ -28,11 +34,11 @@ void MdiFrame::Adopt(Form* form) {
   window->setWidget(form);
   window->setWindowTitle(form->windowTitle());
   form->subWindow_ = window;
-  if (form->designSize_.isValid()) window->resize(form->designSize_);
+  form->ApplyDesignSize();
   addSubWindow(window);
   window->move(DefaultPosition(window->size()));
   // Counted once the child is gone, so the handler sees the frame without it.
-  connect(window, &QObject::destroyed, this, [this] { Fire(OnActiveChildChange); }, Qt::QueuedConnection);
+  connect(window, &QObject::destroyed, this, &MdiFrame::ReportActiveChildChange, Qt::QueuedConnection);
   form->RunCreate();
   if (form->IsClosing()) return;
   window->show();

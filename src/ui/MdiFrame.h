@@ -41,7 +41,8 @@ class MdiFrame : public QMdiArea {
   // Lists the open children under `menu`, after a separator; picking one activates it.
   void SetWindowMenu(MenuItem* menu);
 
-  // Fires after the active child changed, and after a child was destroyed.
+  // Fires after the active child changed, and after a child was destroyed;
+  // not while the frame is hidden (its window closing).
   Handler OnActiveChildChange;
 
  private:
@@ -49,6 +50,7 @@ class MdiFrame : public QMdiArea {
   std::vector<Form*> Children() const;
   QPoint DefaultPosition(QSize size) const;
   void ListChildrenInWindowMenu();
+  void ReportActiveChildChange();
   MenuItem* windowMenu_ = nullptr;
   std::vector<QAction*> windowEntries_;
 };

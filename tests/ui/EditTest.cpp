@@ -125,10 +125,10 @@ TEST_F(EditTest, AMenuFiresNoExit) {
 }
 
 TEST_F(EditTest, FocusMovingToAnotherChildWindowFiresNoExit) {
-  auto* frame = new ui::MdiFrame(form);
-  frame->setGeometry(0, 120, 200, 10);
   form->resize(700, 500);
+  auto* frame = new ui::MdiFrame(form);
   frame->setGeometry(0, 120, 700, 380);
+  frame->show();
   auto* left = frame->CreateChild<EditForm>();
   auto* right = frame->CreateChild<EditForm>();
   uitest::ClickInto(left->First);
