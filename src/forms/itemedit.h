@@ -2,6 +2,7 @@
 // The item editor window of one character window: where the character's items
 // lie, the values of the selected one, and item files in and out.
 #include <QRect>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,13 +77,22 @@ class TItemEditForm : public ui::Form {
   // The shape of each body slot that has one, slot 1 first.
   std::vector<ui::Shape*> SlotShapes() const;
 
-  // Handlers, named after control and event.
+  // Handlers, named after control and event. The grids' and the shapes'
+  // handlers only name their grid, place or slot for one shared implementation.
   void FormClose();
 
-  void InventoryGridDrawCell(int col, int row, QRect rect, bool isCurrent) { GridDrawCell(InventoryGrid, model::ItemLocation::Inventory, col, row, rect, isCurrent); }
-  void StashGridDrawCell(int col, int row, QRect rect, bool isCurrent) { GridDrawCell(StashGrid, model::ItemLocation::Stash, col, row, rect, isCurrent); }
-  void CubeGridDrawCell(int col, int row, QRect rect, bool isCurrent) { GridDrawCell(CubeGrid, model::ItemLocation::Cube, col, row, rect, isCurrent); }
-  void BeltGridDrawCell(int col, int row, QRect rect, bool isCurrent) { GridDrawCell(BeltGrid, model::ItemLocation::Belt, col, row, rect, isCurrent); }
+  void InventoryGridDrawCell(int col, int row, QRect rect, bool isCurrent) {
+    GridDrawCell(InventoryGrid, model::ItemLocation::Inventory, col, row, rect, isCurrent);
+  }
+  void StashGridDrawCell(int col, int row, QRect rect, bool isCurrent) {
+    GridDrawCell(StashGrid, model::ItemLocation::Stash, col, row, rect, isCurrent);
+  }
+  void CubeGridDrawCell(int col, int row, QRect rect, bool isCurrent) {
+    GridDrawCell(CubeGrid, model::ItemLocation::Cube, col, row, rect, isCurrent);
+  }
+  void BeltGridDrawCell(int col, int row, QRect rect, bool isCurrent) {
+    GridDrawCell(BeltGrid, model::ItemLocation::Belt, col, row, rect, isCurrent);
+  }
 
   void InventoryGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Inventory, col, row); }
   void StashGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Stash, col, row); }
