@@ -1,0 +1,59 @@
+// Main menu and menu items: clicks by mouse and by code, enabling, separators.
+#include <QAction>
+#include <QMenu>
+
+#include "UiTest.h"
+#include "ui/Form.h"
+#include "ui/Menu.h"
+
+namespace {
+
+struct MenuForm : ui::Form {
+  ui::MainMenu* MainMenu1 = new ui::MainMenu(this);
+  ui::MenuItem* File1 = MainMenu1->AddMenu("File1", "&File", "File related commands");
+  ui::MenuItem* FileSaveItem = File1->AddItem("FileSaveItem", "&Save", "Save current file");
+  ui::MenuItem* N1 = File1->AddSeparator("N1");
+  ui::MenuItem* FileExitItem = File1->AddItem("FileExitItem", "E&xit", "Exit the application");
+  std::vector<std::string> Clicks;
+  MenuForm() {
+    resize(200, 100);
+    FileSaveItem->OnClick = [this] { Clicks.push_back("save"); };
+    FileExitItem->OnClick = [this] { Clicks.push_back("exit"); };
+  }
+};
+
+class MenuTest : public uitest::UiTest {
+ protected:
+  MenuForm* form = ui::CreateForm<MenuForm>();
+};
+
+TEST_F(MenuTest, ItemsKeepTheirCaptionsHintsAndOrderWithTheSeparator) {
+  EXPECT_EQ(form->File1->Caption(), "&File");
+  EXPECT_EQ(form->FileSaveItem->Hint(), "Save current file");
+  EXPECT_EQ(form->FileExitItem->objectName(), "FileExitItem");
+  const QList<QAction*> actions = form->File1->SubMenu()->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0], form->FileSaveItem->Action());
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_EQ(actions[2], form->FileExitItem->Action());
+}
+
+TEST_F(MenuTest, ClickingAnItemWithTheMouseOrFromCodeRunsItsHandler) {
+  uitest::ClickMenuItem(form->File1, form->FileExitItem);
+  form->FileSaveItem->Click();
+  EXPECT_EQ(form->Clicks, (std::vector<std::string>{"exit", "save"}));
+  EXPECT_FALSE(form->File1->SubMenu()->isVisible()) << "a click closes the menu";
+}
+
+TEST_F(MenuTest, ADisabledItemDoesNothing) {
+  form->FileSaveItem->SetEnabled(false);
+  EXPECT_FALSE(form->FileSaveItem->Enabled());
+  uitest::ClickMenuItem(form->File1, form->FileSaveItem);
+  form->FileSaveItem->Click();
+  EXPECT_TRUE(form->Clicks.empty());
+  form->FileSaveItem->SetEnabled(true);
+  form->FileSaveItem->Click();
+  EXPECT_EQ(form->Clicks, std::vector<std::string>{"save"});
+}
+
+}  // namespace

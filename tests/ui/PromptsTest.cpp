@@ -1,0 +1,145 @@
+// Prompts: the scripted ones answer from their queue and record what was
+// shown; the Qt ones build their boxes and dialogs from the options; a file
+// dialog starts from the name chosen last.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "UiTest.h"
+#include "ui/FileDialog.h"
+#include "ui/FilterText.h"
+#include "ui/QtPrompts.h"
+
+namespace {
+
+const char kSaveFilter[] = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*";
+
+ui::FileDialogOptions OpenOptions() {
+  ui::FileDialogOptions options;
+  options.Title = "Select character save file to open";
+  options.Filter = kSaveFilter;
+  options.DefaultExt = "d2s";
+  options.FileMustExist = true;
+  options.PathMustExist = true;
+  options.ReadOnlyBoxChecked = true;
+  return options;
+}
+
+class PromptsTest : public uitest::UiTest {};
+
+TEST_F(PromptsTest, ScriptedDialogsAnswerFromTheQueueThenCancel) {
+  Prompts().AnswerNextDialog("/tmp/a.d2s");
+  Prompts().AnswerNextDialog(std::nullopt);
+  ui::FileDialogOptions options = OpenOptions();
+  EXPECT_EQ(Prompts().OpenFileName(options), "/tmp/a.d2s");
+  EXPECT_EQ(Prompts().SaveFileName(options), std::nullopt);
+  EXPECT_EQ(Prompts().UnansweredDialogs, 0) << "a queued cancel is an answer";
+  EXPECT_EQ(Prompts().OpenFileName(options), std::nullopt);
+  EXPECT_EQ(Prompts().UnansweredDialogs, 1);
+  ASSERT_EQ(Prompts().Dialogs.size(), 3u);
+  EXPECT_EQ(Prompts().Dialogs[1].Kind, ui::DialogKind::Save);
+  EXPECT_EQ(Prompts().Dialogs[0].Options.Title, "Select character save file to open");
+}
+
+TEST_F(PromptsTest, AFileDialogStartsFromTheNameChosenLast) {
+  ui::FileDialog dialog(ui::DialogKind::Save, OpenOptions());
+  Prompts().AnswerNextDialog("/tmp/first.d2s");
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), "/tmp/first.d2s");
+  EXPECT_FALSE(dialog.Execute()) << "nothing queued: cancelled";
+  EXPECT_EQ(dialog.FileName(), "/tmp/first.d2s") << "a cancel keeps the name";
+  ASSERT_EQ(Prompts().Dialogs.size(), 2u);
+  EXPECT_EQ(Prompts().Dialogs[0].Options.FileName, "");
+  EXPECT_EQ(Prompts().Dialogs[1].Options.FileName, "/tmp/first.d2s");
+  EXPECT_EQ(Prompts().Dialogs[1].Kind, ui::DialogKind::Save);
+}
+
+TEST(FilterText, BarSeparatedEntriesBecomeQtNameFilters) {
+  struct Case {
+    const char* filter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {kSaveFilter, {"Diablo II save files (*.d2s)", "All files (*.*)"}},
+      {"item files|*.item", {"item files (*.item)"}},
+      {"Backups|*.bak;*.old", {"Backups (*.bak *.old)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    EXPECT_EQ(ui::NameFilters(c.filter), c.expected);
+  }
+}
+
+// Runs `inspect` on the modal window that `show` opens, then lets `show` return.
+template <typename Window>
+void WhenShown(std::function<void(Window&)> inspect) {
+  QTimer::singleShot(0, [inspect] {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (!window) {
+      ADD_FAILURE() << "no modal window";
+      return;
+    }
+    inspect(*window);
+  });
+}
+
+TEST_F(PromptsTest, TheQtMessageBoxShowsTextCaptionIconAndOnlyOk) {
+  struct Case {
+    ui::MessageIcon icon;
+    QMessageBox::Icon shown;
+  };
+  for (const Case c : {Case{ui::MessageIcon::None, QMessageBox::NoIcon}, Case{ui::MessageIcon::Stop, QMessageBox::Critical}}) {
+    bool seen = false;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      seen = true;
+      EXPECT_EQ(box.text(), "Could not write to the specified path");
+      EXPECT_EQ(box.windowTitle(), "Verdanex");
+      EXPECT_EQ(box.icon(), c.shown);
+      EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+      box.button(QMessageBox::Ok)->click();
+    });
+    ui::QtPrompts().Message("Could not write to the specified path", "Verdanex", c.icon);
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST_F(PromptsTest, TheQtOpenDialogFollowsTheOptions) {
+  ui::FileDialogOptions options = OpenOptions();
+  options.FileName = QDir::tempPath() + "/start.d2s";
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), options.Title);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Diablo II save files (*.d2s)", "All files (*.*)"}));
+    EXPECT_EQ(dialog.defaultSuffix(), "d2s");
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+    dialog.reject();
+  });
+  EXPECT_EQ(ui::QtPrompts().OpenFileName(options), std::nullopt);
+}
+
+TEST_F(PromptsTest, TheQtSaveDialogAsksBeforeReplacingOnlyWhenTold) {
+  for (const bool overwritePrompt : {true, false}) {
+    ui::FileDialogOptions options;
+    options.Title = "Save character as...";
+    options.Filter = kSaveFilter;
+    options.DefaultExt = "d2s";
+    options.OverwritePrompt = overwritePrompt;
+    const QString chosen = QDir::tempPath() + "/chosen.d2s";
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+      EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
+      EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), !overwritePrompt);
+      dialog.selectFile(chosen);
+      static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(ui::QtPrompts().SaveFileName(options), chosen);
+  }
+}
+
+}  // namespace
