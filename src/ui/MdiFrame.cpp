@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 
@@ -28,9 +29,19 @@ MdiFrame::~MdiFrame() {
   for (QMdiSubWindow* window : subWindowList()) disconnect(window, nullptr, this, nullptr);
 }
 
+namespace {
+// The program has no icon; without one a frame window would show Qt's.
+QIcon NoIcon() {
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
+}  // namespace
+
 void MdiFrame::Adopt(Form* form) {
   auto* window = new QMdiSubWindow;
   window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window->setWindowIcon(NoIcon());
   window->setWidget(form);
   window->setWindowTitle(form->windowTitle());
   form->subWindow_ = window;
