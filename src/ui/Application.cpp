@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPointer>
 #include <QStyle>
 
 #include "Form.h"
@@ -56,7 +57,10 @@ int ApplicationObject::Run() {
 
 void ApplicationObject::Finalize() {
   if (!qtApplication_) return;
-  qDeleteAll(QApplication::topLevelWidgets());
+  // A window may own others (its menus, a frame's child windows), which go with it.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
+  for (const QPointer<QWidget>& window : windows) delete window.data();
   mainForm_ = nullptr;
   qtApplication_.reset();
 }
