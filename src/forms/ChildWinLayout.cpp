@@ -1,7 +1,6 @@
 // The character window as it was designed: every control with its name, kind,
 // text, limit and place (left, top, width, height in its parent). A label given
 // only a left and top sizes itself to its caption.
-#include <QFont>
 
 #include "ChildWin.h"
 
@@ -20,9 +19,6 @@ const QStringList DifficultyItems{"Normal", "Nightmare", "Hell"};
 void TMDIChild::CreateControls() {
   SetCaption("JohnDoe");
   SetDesignSize(678, 410);
-  QFont font("Liberation Sans");  // metrics of Arial, for which the places were chosen
-  font.setPixelSize(11);
-  setFont(font);
 
   // clang-format off
   Label1              = new ui::Label(this, {"Label1", {4, 11, 81, 14}}, "Character Name:");
@@ -74,7 +70,8 @@ void TMDIChild::CreateControls() {
   Label19             = new ui::Label(this, {"Label19", {6, 315, 95, 15}}, "Current Skill Levels:");
   SkillComboBox       = new ui::ComboBox(this, {"SkillComboBox", {103, 310, 134, 22}}, NumberedItems("", 0, 29));
   SkillEdit           = new ui::Edit(this, {"SkillEdit", {239, 310, 27, 22}}, 2);
-  ItemCountCaption    = new ui::Label(this, {"ItemCountCaption", {6, 341, 83, 14}}, "Number of Items: ");
+  // The count replaces the designed caption, so this label follows its text.
+  ItemCountCaption    = new ui::Label(this, {"ItemCountCaption", {6, 341, 0, 0}}, "Number of Items: ");
   ItemEditButton      = new ui::Button(this, {"ItemEditButton", {96, 337, 75, 25}}, "Edit Items");
 
   ActsGroupBox        = new ui::GroupBox(this, {"ActsGroupBox", {323, 62, 346, 297}}, "Acts and Waypoints");
@@ -112,7 +109,7 @@ void TMDIChild::CreateControls() {
                                              "Quest Completed (multiplayer)");
   CowButton           = new ui::Button(QuestStatusGroupBox, {"CowButton", {96, 87, 75, 21}}, "COW LEVEL");
   // The note fills the bottom of the group box inside its frame, 42 high.
-  Label27             = new ui::Label(QuestStatusGroupBox, {"Label27", {3, 127, 329, 42}},
+  Label27             = new ui::Label(QuestStatusGroupBox, {"Label27", {1, 129, 333, 42}},
                                       "Note: many quests have consistency checks.  You may have to undo some completion "
                                       "flags for rewards or stage checkboxes may check/uncheck themselves after running the game");
   // clang-format on

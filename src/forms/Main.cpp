@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPixmap>
 
@@ -75,9 +74,6 @@ TMainForm::TMainForm()
   Q_INIT_RESOURCE(ToolButtons);  // the pictures live in this static library
   SetCaption("Verdanex");
   SetDesignSize(516, 478);
-  QFont font("Liberation Sans");  // metrics of MS Sans Serif at 8 point
-  font.setPixelSize(11);
-  setFont(font);
 
   CreateMenu();
   CreateSpeedPanel();
