@@ -128,8 +128,10 @@ TEST_F(ActsWaypointsTest, EveryShownBoxOfEveryActShowsItsBitOfAFullWord) {
   for (int d : {Normal, Nightmare, Hell})
     for (int a : {ActI, ActII, ActIII, ActIV}) {
       Show(d, a);
-      for (ui::CheckBox* box : Waypoints())
-        if (!box->isHidden()) EXPECT_TRUE(box->Checked()) << box->objectName().toStdString();
+      for (ui::CheckBox* box : Waypoints()) {
+        if (box->isHidden()) continue;
+        EXPECT_TRUE(box->Checked()) << box->objectName().toStdString();
+      }
     }
   EXPECT_EQ(Image(), file.Build());
 }
