@@ -33,9 +33,13 @@ void Edit::SetMaxLength(int maxLength) {
 
 // The limit bounds typing only: a longer text already there stays, and can be
 // shortened but not lengthened, until it fits the limit again.
+// QLineEdit puts the cursor at the end whenever its limit changes.
 void Edit::FollowLimit() {
-  const int limit = maxLength_ > 0 ? maxLength_ : kUnlimited;
-  setMaxLength(std::max(limit, static_cast<int>(text().size())));
+  const int limit = std::max(maxLength_ > 0 ? maxLength_ : kUnlimited, static_cast<int>(text().size()));
+  if (limit == maxLength()) return;
+  const int cursor = cursorPosition();
+  setMaxLength(limit);
+  setCursorPosition(cursor);
 }
 
 }  // namespace ui

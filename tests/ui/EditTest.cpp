@@ -164,4 +164,14 @@ TEST_F(EditTest, NoLimitIsZero) {
   EXPECT_EQ(form->Second->Text(), longText);
 }
 
+TEST_F(EditTest, TypingInsideTheTextKeepsTheCursorThere) {
+  for (int limit : {0, 10}) {
+    SCOPED_TRACE(limit);
+    form->First->SetMaxLength(limit);
+    uitest::TypeInto(form->First, "ab");
+    QTest::keyClick(form->First, Qt::Key_Home);
+    QTest::keyClicks(form->First, "cd");
+    EXPECT_EQ(form->First->Text(), "cdab");
+  }
+}
 }  // namespace
