@@ -55,12 +55,15 @@ int ApplicationObject::Run() {
   return code;
 }
 
-void ApplicationObject::Finalize() {
-  if (!qtApplication_) return;
-  // A window may own others (its menus, a frame's child windows), which go with it.
+void ApplicationObject::DestroyWindows() {
   QList<QPointer<QWidget>> windows;
   for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
   for (const QPointer<QWidget>& window : windows) delete window.data();
+}
+
+void ApplicationObject::Finalize() {
+  if (!qtApplication_) return;
+  DestroyWindows();
   mainForm_ = nullptr;
   qtApplication_.reset();
 }

@@ -32,6 +32,8 @@ class ApplicationObject {
   // Shows the main form and runs the message loop until it closes, then
   // finalizes.
   int Run();
+  // Destroys every window left; one owned by another window goes with it.
+  void DestroyWindows();
   // Destroys the windows left and the QApplication. Must happen before the
   // program's statics go, as Qt's own globals go with them.
   void Finalize();

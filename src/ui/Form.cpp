@@ -21,7 +21,8 @@ Align AlignOf(const QWidget* control) {
 // The height a Top or Bottom control keeps: its designed one; a menu bar its own.
 int AlignedHeight(QWidget* control, int width) {
   if (auto* menuBar = qobject_cast<QMenuBar*>(control)) {
-    return menuBar->heightForWidth(width) > 0 ? menuBar->heightForWidth(width) : menuBar->sizeHint().height();
+    const int wrapped = menuBar->heightForWidth(width);
+    return wrapped > 0 ? wrapped : menuBar->sizeHint().height();
   }
   return control->height();
 }

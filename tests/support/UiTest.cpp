@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -37,13 +36,10 @@ void UiTest::SetUp() {
 }
 
 void UiTest::TearDown() {
+  ui::Application().OnHint = nullptr;  // its handler may belong to a window
   ProcessEvents();
-  // A window may own others (menus, dialogs), which go with it.
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
-  for (const QPointer<QWidget>& window : windows) delete window.data();
+  ui::Application().DestroyWindows();
   ProcessEvents();
-  ui::Application().OnHint = nullptr;
   ui::Application().SetHint(QString());
 }
 

@@ -174,4 +174,5 @@ TEST_F(EditTest, TypingInsideTheTextKeepsTheCursorThere) {
     EXPECT_EQ(form->First->Text(), "cdab");
   }
 }
+
 }  // namespace
