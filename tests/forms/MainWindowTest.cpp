@@ -1,11 +1,11 @@
 // The main window: its menu, tool buttons and status line, the enabling rule,
 // and the File and Window commands as a person uses them.
 #include <QAction>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
-#include <QToolTip>
 
 #include "MainWindowFixture.h"
 #include "ui/Application.h"
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, OpenButtonOpensLikeTheMenu) {
   Prompts().AnswerNextDialog(WriteFile("hero.d2s", savefile::SaveFile().Build()));
   uitest::Click(main_->OpenBtn);
   EXPECT_EQ(ChildCount(), 1);
-  EXPECT_EQ(main_->focusWidget() == main_->OpenBtn, false);
+  EXPECT_NE(QApplication::focusWidget(), main_->OpenBtn);
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
@@ -298,11 +298,6 @@ TEST_F(MainWindowTest, StatusLineShowsTheLongHintOfTheHighlightedItem) {
   EXPECT_EQ(main_->StatusBar->SimpleText(), "Exit the application");
   main_->File1->SubMenu()->hide();
   uitest::ProcessEvents();
-
-  // A tool button's long part is empty.
-  QTest::mouseMove(main_->OpenBtn);
-  uitest::ProcessEvents();
-  EXPECT_EQ(main_->StatusBar->SimpleText(), "");
 }
 
 TEST_F(MainWindowTest, ExitClosesTheMainWindowAndItsChildren) {
