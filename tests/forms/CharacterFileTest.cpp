@@ -136,7 +136,8 @@ TEST_F(CharacterFileTest, FifteenCharacterNameLoadsWhole) {
 
 TEST_F(CharacterFileTest, UnreadablePathShowsFailedToOpenAndNoWindow) {
   QDir(PathOf("")).mkdir("folder.d2s");
-  for (const QString& path : {PathOf("missing.d2s"), PathOf("folder.d2s")}) {
+  // The process's own memory opens, but its first page cannot be read.
+  for (const QString& path : {PathOf("missing.d2s"), PathOf("folder.d2s"), QString("/proc/self/mem")}) {
     SCOPED_TRACE(path.toStdString());
     Prompts().Messages.clear();
     Open(path);
