@@ -24,8 +24,14 @@ void CommitStat(ui::Edit* edit, model::CharacterRecord& record, model::StatField
   edit->SetText(QString::number(model::SetStat(record, field, forms::IntegerIn(*edit))));
 }
 
-void ShowFailedOpen() {
-  ui::Application().CurrentPrompts().Message("Failed to open file", "Error", ui::MessageIcon::None);
+// Fills the record from the file; false when it cannot be opened or read.
+// A short file is no failure: what it lacks stays zero.
+bool ReadSaveFile(const QString& path, model::CharacterRecord& record) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  FileSource source(file);
+  model::ReadCharacterRecord(source, record);
+  return !source.Failed();
 }
 
 }  // namespace
@@ -47,16 +53,8 @@ TMDIChild::~TMDIChild() = default;
 void TMDIChild::FormCreate() {
   if (FileName.isEmpty()) return;
 
-  QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowFailedOpen();
-    Close();
-    return;
-  }
-  FileSource source(file);
-  model::ReadCharacterRecord(source, Record);
-  if (source.Failed()) {
-    ShowFailedOpen();
+  if (!ReadSaveFile(FileName, Record)) {
+    ui::Application().CurrentPrompts().Message("Failed to open file", "Error", ui::MessageIcon::None);
     Close();
     return;
   }
