@@ -20,11 +20,12 @@ const Form* FormOf(const QWidget* control) {
 }
 
 // Another window, a message box or a menu taking the focus is no exit: the
-// focus comes back to the edit.
+// focus comes back to the edit. Nor is the form itself taking it, which is
+// how a form is left with no focused control.
 bool LeavesForControlOfSameForm(const QWidget* old, const QWidget* now) {
   if (!now || qobject_cast<const QMenuBar*>(now) || qobject_cast<const QMenu*>(now)) return false;
   const Form* form = FormOf(old);
-  return form && form == FormOf(now);
+  return form && now != form && form == FormOf(now);
 }
 }  // namespace
 

@@ -62,12 +62,23 @@ void Form::ApplyDesignSize() {
   }
 }
 
-QWidget* Form::ActiveControl() const { return focusWidget(); }
+QWidget* Form::ActiveControl() const {
+  QWidget* control = focusWidget();
+  return control == this ? nullptr : control;
+}
 
 void Form::SetActiveControl(QWidget* control) { control->setFocus(Qt::OtherFocusReason); }
 
+// While the form has the keyboard, the form itself keeps it: with no focus
+// at all, Qt would hand it to the first control of the first window.
 void Form::ClearActiveControl() {
-  if (QWidget* control = focusWidget()) control->clearFocus();
+  QWidget* control = ActiveControl();
+  if (!control) return;
+  if (control->hasFocus()) {
+    setFocus(Qt::OtherFocusReason);
+  } else {
+    control->clearFocus();
+  }
 }
 
 bool Form::IsActive() const {

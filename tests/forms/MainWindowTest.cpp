@@ -229,6 +229,21 @@ TEST_F(MainWindowTest, SaveAndSaveAsActOnTheActiveCharacterWindow) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(MainWindowTest, TheSavedWindowStaysActiveWhenTheMainWindowIsActivatedAgain) {
+  Open(WriteFile("a.d2s", savefile::SaveFile().Name("Alpha").Build()));
+  TMDIChild* second = Open(WriteFile("b.d2s", savefile::SaveFile().Name("Beta").Build()));
+  uitest::ClickInto(second->StrengthEdit);
+  SaveAs(PathOf("c.d2s"));
+  EXPECT_EQ(second->ActiveControl(), nullptr);
+
+  // As when the person comes back from another program.
+  QApplication::setActiveWindow(nullptr);
+  uitest::Activate(main_);
+  EXPECT_EQ(ActiveCharacter(), second);
+  uitest::PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget())) << "the keyboard stays in the saved window";
+}
+
 TEST_F(MainWindowTest, SaveOnANewWindowCannotWrite) {
   New();
   Save();

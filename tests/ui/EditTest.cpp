@@ -86,7 +86,8 @@ TEST_F(EditTest, ClearingTheFocusFiresNoExit) {
   uitest::ClickInto(form->First);
   form->ClearActiveControl();
   uitest::ProcessEvents();
-  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_FALSE(form->First->hasFocus());
   EXPECT_EQ(form->Exits(), 0);
 }
 
