@@ -2,7 +2,8 @@
 
 namespace ui {
 
-void ScriptedPrompts::AnswerNextDialog(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+// A cancel is queued as a null text, which no chosen path is.
+void ScriptedPrompts::AnswerNextDialog(std::optional<QString> path) { answers_.push_back(path.value_or(QString())); }
 
 void ScriptedPrompts::Message(const QString& text, const QString& caption, MessageIcon icon) {
   Messages.push_back({text, caption, icon});
@@ -22,8 +23,9 @@ std::optional<QString> ScriptedPrompts::Answer(DialogKind kind, const FileDialog
     ++UnansweredDialogs;
     return std::nullopt;
   }
-  std::optional<QString> answer = std::move(answers_.front());
+  const QString answer = answers_.front();
   answers_.pop_front();
+  if (answer.isNull()) return std::nullopt;
   return answer;
 }
 

@@ -35,7 +35,7 @@ class ScriptedPrompts final : public Prompts {
 
  private:
   std::optional<QString> Answer(DialogKind kind, const FileDialogOptions& options);
-  std::deque<std::optional<QString>> answers_;
+  std::deque<QString> answers_;
 };
 
 }  // namespace ui
