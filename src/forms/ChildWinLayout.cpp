@@ -72,7 +72,8 @@ void TMDIChild::CreateControls() {
   SkillEdit           = new ui::Edit(this, {"SkillEdit", {239, 310, 27, 22}}, 2);
   // The count replaces the designed caption, so this label follows its text.
   ItemCountCaption    = new ui::Label(this, {"ItemCountCaption", {6, 341, 0, 0}}, "Number of Items: ");
-  ItemEditButton      = new ui::Button(this, {"ItemEditButton", {96, 337, 75, 25}}, "Edit Items");
+  // Right of its designed 96, so that a count of up to five digits stays readable beside it.
+  ItemEditButton      = new ui::Button(this, {"ItemEditButton", {124, 337, 75, 25}}, "Edit Items");
 
   ActsGroupBox        = new ui::GroupBox(this, {"ActsGroupBox", {323, 62, 346, 297}}, "Acts and Waypoints");
   Label6              = new ui::Label(ActsGroupBox, {"Label6", {11, 20, 0, 0}}, "Act:");

@@ -75,6 +75,11 @@ TEST_F(IdentityFieldsTest, ControlsSitWhereTheyWereDesigned) {
   EXPECT_EQ(window_->SubWindow()->size(), QSize(678, 410));
 }
 
+TEST_F(IdentityFieldsTest, TheItemCountStaysClearOfTheEditItemsButton) {
+  window_->ItemCountCaption->SetCaption("Number of items: 65535");
+  EXPECT_LT(window_->ItemCountCaption->geometry().right(), window_->ItemEditButton->geometry().left());
+}
+
 TEST_F(IdentityFieldsTest, TabVisitsTheControlsInTheirDesignedOrder) {
   OpenWith(SaveFile());
   const QStringList expected{
