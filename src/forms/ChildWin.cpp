@@ -3,7 +3,6 @@
 #include "ChildWin.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 #include <utility>
 
@@ -116,17 +115,16 @@ void CommitFocusedControl(TMDIChild& window) {
 // once every byte is on disk: a failed save leaves the old file as it was.
 // Returns the failure's text, or nothing when the file was replaced.
 std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
-  QSaveFile file(path);
-  // Unbuffered: a buffered write that reaches the disk only at commit can be
-  // cut short (a full disk) without the commit noticing.
-  if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return "Could not write to the specified path";
-  SaveFileSink sink(file);
-  const model::WriteResult result = model::WriteCharacterRecord(window.Record, sink);
+  model::WriteResult result = model::WriteResult::Ok;
+  const SaveStage stage = SaveFileThrough(path, [&](model::ByteSink& sink) {
+    result = model::WriteCharacterRecord(window.Record, sink);
+    return result == model::WriteResult::Ok;
+  });
+  if (stage == SaveStage::Open) return "Could not write to the specified path";
   if (result == model::WriteResult::HeaderFailure) return "Failed to write character header.  File may be corrupted";
   // The name field shows the name as it went into the file.
   window.CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(window.Record)));
-  if (result != model::WriteResult::Ok || !file.commit()) return "Error writing to file";
+  if (stage != SaveStage::Done) return "Error writing to file";
   return std::nullopt;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Byte sources and sinks over Qt files. A save goes to a new file beside the
-// target, which replaces the target in one step only when all of it is written.
+// Files as byte sources, and the one safe way to write one: to a new file
+// beside the target, which replaces the target only when all of it is written.
 #include <QFile>
-#include <QSaveFile>
+#include <QString>
+#include <functional>
 
 #include "model/ByteStream.h"
 
@@ -17,11 +18,14 @@ class FileSource final : public model::ByteSource {
   bool failed_ = false;
 };
 
-class SaveFileSink final : public model::ByteSink {
- public:
-  explicit SaveFileSink(QSaveFile& file) : file_(file) {}
-  bool Write(std::span<const std::uint8_t> bytes) override;
-
- private:
-  QSaveFile& file_;
+// How far a save came. Short of Done the file at the path is as it was.
+enum class SaveStage {
+  Done,    // the file was replaced
+  Open,    // the new file could not be created
+  Write,   // the writer reported a failed write
+  Commit,  // written, but it could not replace the target
 };
+
+// Creates a new file beside `path`, hands it to `write` as a sink (which
+// returns false when a write failed) and puts it in place of `path`.
+SaveStage SaveFileThrough(const QString& path, const std::function<bool(model::ByteSink&)>& write);

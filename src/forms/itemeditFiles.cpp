@@ -1,7 +1,6 @@
 // The item editor's item files: saving the selected record, and putting a
 // record read from a file into the selected place.
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "ChildWin.h"
@@ -21,10 +20,8 @@ void ShowMessage(const QString& text, const QString& caption) {
 // Written to a new file beside the target, which replaces the target only once
 // all of it is written: a failed save leaves no half-written item file behind.
 bool WriteItemFileTo(const QString& path, const DiabloItem& item) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  SaveFileSink sink(file);
-  return model::WriteItemFile(item, sink) && file.commit();
+  return SaveFileThrough(path, [&item](model::ByteSink& sink) { return model::WriteItemFile(item, sink); }) ==
+         SaveStage::Done;
 }
 
 }  // namespace

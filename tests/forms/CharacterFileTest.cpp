@@ -5,10 +5,9 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "forms/itemedit.h"
 #include "model/Identity.h"
@@ -19,27 +18,6 @@ using savefile::SaveFile;
 namespace {
 
 const QString SaveError = "Error saving the character";
-
-// Lets the process write files of at most `bytes` bytes while it lives, as a
-// full disk would: writes past the limit fail instead of raising a signal.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*previousHandler_)(int);
-};
 
 class CharacterFileTest : public MainWindowTest {};
 

@@ -1,8 +1,10 @@
 // Saving the selected item to an item file, and loading an item file into the
 // selected place.
+#include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 
+#include "FileSizeLimit.h"
 #include "ItemEditorFixture.h"
 #include "ui/Application.h"
 
@@ -111,6 +113,29 @@ TEST_F(ItemEditorTest, ASaveThatCannotCreateItsFileSaysSoAndLeavesNothing) {
   EXPECT_EQ(Messages()[0].Caption, "Error");
   EXPECT_EQ(Messages()[0].Icon, ui::MessageIcon::None);
   EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ItemEditorTest, ASaveCutShortByAFullDiskSaysSoAndKeepsTheOldFile) {
+  const Item item = Item(5).At(Place::Inventory, 0, 0);
+  OpenEditorFor({item});
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  Commit(editor_->ItemDescriptionEdit, "Rune blade");
+  const itemfixture::Bytes old = itemfixture::ItemFile(Item(9).Record(), 1, 1, "Old");
+  const QString path = WriteFile("blade.item", old);
+  for (rlim_t room : {rlim_t{10}, rlim_t{45}}) {  // cut in the record, in the description
+    SCOPED_TRACE(room);
+    Prompts().Messages.clear();
+    Prompts().AnswerNextDialog(path);
+    {
+      FileSizeLimit limit(room);
+      uitest::Click(editor_->SaveButton);
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Text, "Failed to open file");
+    EXPECT_EQ(Messages()[0].Caption, "Error");
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), (QStringList{"blade.item", "hero.d2s"}));
+  }
 }
 
 TEST_F(ItemEditorTest, SavingWithoutARecordOrWithTheDialogCancelledWritesNothing) {
