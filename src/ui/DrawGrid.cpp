@@ -13,7 +13,8 @@ namespace ui {
 namespace {
 constexpr int kBorder = 2;     // sunken edge around the cells
 constexpr int kLineWidth = 1;  // between cells
-const QColor kLineColor(192, 192, 192);
+// Dark gray: it shows between light cells and is still set apart from dark ones.
+const QColor kLineColor(64, 64, 64);
 }  // namespace
 
 DrawGrid::DrawGrid(QWidget* parent, const Place& place, int columns, int rows, int cellSize)

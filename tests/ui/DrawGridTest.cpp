@@ -69,6 +69,18 @@ TEST_F(DrawGridTest, PaintsEveryCellThroughTheHandlerWithTheCurrentCellMarked) {
   EXPECT_NE(picture.pixelColor(0, 0), picture.pixelColor(106, 106)) << "a sunken edge is dark at the top left";
 }
 
+TEST_F(DrawGridTest, TheLinesBetweenCellsAreDarkAndNoneOfTheCellColours) {
+  const QImage picture = form->Picture();
+  // The colours the item editor fills its cells with.
+  const QColor cellColors[] = {{255, 255, 0}, {128, 128, 128}, {0, 0, 128}, {192, 192, 192}};
+  for (QPoint line : {QPoint(27, 10), QPoint(10, 53), QPoint(79, 79)}) {  // between columns, between rows, crossing
+    SCOPED_TRACE(QString("%1,%2").arg(line.x()).arg(line.y()).toStdString());
+    const QColor color = picture.pixelColor(line);
+    for (const QColor& cell : cellColors) EXPECT_NE(color.name(), cell.name());
+    EXPECT_LT(color.lightness(), 100) << "seen against an empty, silver cell";
+  }
+}
+
 TEST_F(DrawGridTest, ALeftClickMakesTheCellCurrentAndTakesTheFocus) {
   ClickCell(2, 1);
   EXPECT_EQ(grid->Col(), 2);
