@@ -12,4 +12,6 @@ void CheckBox::SetChecked(bool checked) { setChecked(checked); }
 
 void CheckBox::SetCaption(const QString& caption) { setText(caption); }
 
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 }  // namespace ui

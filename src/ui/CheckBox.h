@@ -17,6 +17,11 @@ class CheckBox : public QCheckBox {
   void SetCaption(const QString& caption);
 
   Handler OnClick;
+
+ protected:
+  // A click anywhere in the control's bounds toggles it, not only on the
+  // square and the caption.
+  bool hitButton(const QPoint& pos) const override;
 };
 
 }  // namespace ui
