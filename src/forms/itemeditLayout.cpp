@@ -2,8 +2,6 @@
 // kind, text, limit, hint and place (left, top, width, height in its parent;
 // the shapes in their group box). A label given only a left and top sizes
 // itself to its caption.
-#include <QFont>
-
 #include "itemedit.h"
 #include "ui/Hint.h"
 
@@ -12,9 +10,6 @@ using ui::ShapeKind;
 void TItemEditForm::CreateControls() {
   SetCaption("Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
   SetDesignSize(594, 434);
-  QFont font("Liberation Sans");  // metrics of the 8-point sans serif the places were chosen for
-  font.setPixelSize(11);
-  setFont(font);
 
   // clang-format off
   Label4                = new ui::Label(this, {"Label4", {311, 11, 0, 0}}, "Belt:");
