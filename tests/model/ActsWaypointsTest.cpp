@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 #include "model/ActsWaypoints.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using fixture::Bytes;
 
 // The header with every byte patterned, so untouched bytes are seen to stay.
-model::CharacterRecord Patterned() { return fixture::Read(fixture::SaveBuilder().Build()); }
+model::CharacterRecord Patterned() { return fixture::Read(fixture::SaveFile::Patterned().Build()); }
 
 Bytes HeaderOf(const model::CharacterRecord& record) { return Bytes(record.Header.begin(), record.Header.end()); }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "SaveBuilder.h"
+#include "RecordIo.h"
 #include "model/Attributes.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(MemorySource, DeliversInOrderThenRunsDry) {
 
 // A save written to a real stdio file and read back from it.
 TEST(StdioStreams, SaveGoesThroughAFileUnchanged) {
-  const Bytes file = fixture::SaveBuilder().Flags(fixture::AllPresenceBits).Items(70).Trailing({1, 2, 3}).Build();
+  const Bytes file = fixture::SaveFile::Patterned().Flags(fixture::AllPresenceBits).Items(70).Trailing({1, 2, 3}).Build();
   const model::CharacterRecord record = fixture::Read(file);
 
   std::FILE* stream = std::tmpfile();

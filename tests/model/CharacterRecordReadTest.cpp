@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 
 namespace {
 
 using fixture::ByteList;
 using fixture::Bytes;
-using fixture::SaveBuilder;
+using fixture::Optional;
+using fixture::SaveFile;
 using fixture::Slice;
 
 constexpr std::uint32_t Bit(int n) { return 1u << n; }
@@ -24,7 +26,7 @@ class BodyLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(BodyLayout, FieldsAreTakenFromTheirOffsets) {
   const LayoutCase& c = GetParam();
-  const Bytes file = SaveBuilder().Flags(c.Flags).Items(1).Build();
+  const Bytes file = SaveFile::Patterned().Flags(c.Flags).ItemCount(0x0102).Items(1).Build();
   const model::CharacterRecord record = fixture::Read(file);
 
   EXPECT_EQ(Bytes(record.VitalsBlock.begin(), record.VitalsBlock.end()), Slice(file, c.VitalsAt, 28));
@@ -51,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ReadCharacterRecord, OptionalFieldsFollowTheirBits) {
-  const Bytes file = SaveBuilder()
+  const Bytes file = SaveFile::Patterned()
                          .Flags(fixture::AllPresenceBits | 0x1)
-                         .StatPoints(-2)
-                         .SkillPoints(7)
-                         .Experience(4294967295u)
-                         .GoldOnPerson(123456)
-                         .GoldInStash(-9)
+                         .With(Optional::StatPoints, static_cast<std::uint32_t>(-2))
+                         .With(Optional::SkillPoints, 7)
+                         .With(Optional::Experience, 4294967295u)
+                         .With(Optional::GoldOnPerson, 123456)
+                         .With(Optional::GoldInStash, static_cast<std::uint32_t>(-9))
                          .Build();
   EXPECT_EQ(Slice(file, 581, 8), ByteList({0xFE, 0xFF, 0xFF, 0xFF, 0x07, 0, 0, 0}));
   const model::CharacterRecord record = fixture::Read(file);
@@ -74,7 +76,7 @@ TEST(ReadCharacterRecord, OptionalFieldsFollowTheirBits) {
 }
 
 TEST(ReadCharacterRecord, AbsentFieldsAreZeroAndTheirBooleansFalse) {
-  const model::CharacterRecord record = fixture::Read(SaveBuilder().Flags(Bit(13)).SkillPoints(44).Build());
+  const model::CharacterRecord record = fixture::Read(SaveFile::Patterned().Flags(Bit(13)).With(Optional::SkillPoints, 44).Build());
   EXPECT_FALSE(record.HasStatPoints);
   EXPECT_TRUE(record.HasSkillPoints);
   EXPECT_FALSE(record.HasExperience);
@@ -88,7 +90,7 @@ TEST(ReadCharacterRecord, AbsentFieldsAreZeroAndTheirBooleansFalse) {
 }
 
 TEST(ReadCharacterRecord, HeaderIsKeptByteForByte) {
-  const Bytes file = SaveBuilder().Flags(0xFFFFFFFF).Build();
+  const Bytes file = SaveFile::Patterned().Flags(0xFFFFFFFF).Build();
   const model::CharacterRecord record = fixture::Read(file);
   EXPECT_EQ(Bytes(record.Header.begin(), record.Header.end()), Slice(file, 0, 581));
 }
@@ -106,13 +108,13 @@ TEST_P(ItemTail, WholePiecesBecomeItemsAndTheRestIsKept) {
   const TailCase& c = GetParam();
   Bytes trailing;
   for (std::size_t i = 0; i < c.TrailingCount; ++i) trailing.push_back(static_cast<std::uint8_t>(0xC0 + i));
-  const Bytes file = SaveBuilder().ItemCount(2).Items(c.Items).Trailing(trailing).Build();
+  const Bytes file = SaveFile::Patterned().ItemCount(2).Items(c.Items).Trailing(trailing).Build();
   const model::CharacterRecord record = fixture::Read(file);
 
   EXPECT_EQ(record.ItemCount, 2);
   ASSERT_EQ(record.Items.size(), static_cast<std::size_t>(c.Items));
   for (int i = 0; i < c.Items; ++i) {
-    const auto expected = fixture::ItemBytes(i);
+    const auto expected = fixture::PatternedRecord(i);
     EXPECT_EQ(record.Items[i]->Raw, expected) << "item " << i;
     EXPECT_EQ(record.Items[i]->Rows, 0);
     EXPECT_EQ(record.Items[i]->Columns, 0);
@@ -145,7 +147,11 @@ TEST(ReadCharacterRecord, ShortFileLeavesTheRestZero) {
 }
 
 TEST(ReadCharacterRecord, FileCutInsideAnOptionalFieldReadsZeroFromThere) {
-  Bytes file = SaveBuilder().Flags(Bit(12) | Bit(13)).StatPoints(0x11223344).SkillPoints(0x55667788).Build();
+  Bytes file = SaveFile::Patterned()
+                   .Flags(Bit(12) | Bit(13))
+                   .With(Optional::StatPoints, 0x11223344)
+                   .With(Optional::SkillPoints, 0x55667788)
+                   .Build();
   file.resize(583);  // ends two bytes into StatPoints
   const model::CharacterRecord record = fixture::Read(file);
   EXPECT_TRUE(record.HasStatPoints);

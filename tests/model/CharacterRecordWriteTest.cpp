@@ -2,13 +2,14 @@
 
 #include <bit>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 
 namespace {
 
 using fixture::ByteList;
 using fixture::Bytes;
-using fixture::SaveBuilder;
+using fixture::SaveFile;
 using fixture::Slice;
 
 constexpr std::uint32_t Bit(int n) { return 1u << n; }
@@ -37,7 +38,7 @@ class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, WritingWhatWasReadGivesTheFileBack) {
   const RoundTripCase& c = GetParam();
-  const Bytes file = SaveBuilder().Flags(c.Flags).Items(c.Items).Trailing(c.Trailing).Build();
+  const Bytes file = SaveFile::Patterned().Flags(c.Flags).Items(c.Items).Trailing(c.Trailing).Build();
   EXPECT_EQ(fixture::Write(fixture::Read(file)), file);
 }
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every prefix of a full file: longer than its flags need, it comes back
 // exactly; shorter, it comes back padded with zeros to that length.
 TEST(RoundTripLaw, EveryPrefixComesBackPaddedToWhatItsFlagsRequire) {
-  const Bytes full = SaveBuilder().Flags(0xFFFFFFFF).Items(2).Trailing({1, 2, 3, 4, 5}).Build();
+  const Bytes full = SaveFile::Patterned().Flags(0xFFFFFFFF).Items(2).Trailing({1, 2, 3, 4, 5}).Build();
   for (std::size_t length = 0; length <= full.size(); ++length) {
     const Bytes prefix = Slice(full, 0, length);
     const Bytes expected = PaddedTo(prefix, RequiredLength(prefix));
@@ -92,13 +93,13 @@ TEST(WriteCharacterRecord, BooleansDecideWhichOptionalFieldsAreWritten) {
 }
 
 TEST(WriteCharacterRecord, ItemCountIsWrittenAsHeldAndItemsInListOrder) {
-  model::CharacterRecord record = fixture::Read(SaveBuilder().ItemCount(2).Items(4).Build());
+  model::CharacterRecord record = fixture::Read(SaveFile::Patterned().ItemCount(2).Items(4).Build());
   record.ItemCount = 0xBEEF;
   std::rotate(record.Items.begin(), record.Items.begin() + 1, record.Items.end());
   const Bytes written = fixture::Write(record);
   EXPECT_EQ(Slice(written, 643, 2), ByteList({0xEF, 0xBE}));
   for (int i = 0; i < 4; ++i) {
-    const auto expected = fixture::ItemBytes((i + 1) % 4);
+    const auto expected = fixture::PatternedRecord((i + 1) % 4);
     EXPECT_EQ(Slice(written, 645 + 27 * i, 27), Bytes(expected.begin(), expected.end())) << "position " << i;
   }
 }
@@ -107,7 +108,7 @@ TEST(WriteCharacterRecord, ItemCountIsWrittenAsHeldAndItemsInListOrder) {
 // bytes give a header failure, any later byte a record failure, and nothing
 // is written after the first failure.
 TEST(WriteCharacterRecord, FailureAtEveryByteIsReportedForItsPart) {
-  const Bytes file = SaveBuilder().Flags(fixture::AllPresenceBits).Items(160).Trailing({7, 7, 7}).Build();
+  const Bytes file = SaveFile::Patterned().Flags(fixture::AllPresenceBits).Items(160).Trailing({7, 7, 7}).Build();
   const model::CharacterRecord record = fixture::Read(file);
   for (std::size_t capacity = 0; capacity <= file.size(); ++capacity) {
     fixture::FailingSink sink(capacity);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "ByteHelpers.h"
+#include "ItemRecordBuilder.h"
 #include "model/DiabloItem.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_P(PackedValue, SetsExactlyItsEightBits) {
 TEST_P(PackedValue, ReadsBackEveryValue) {
   const PackedCase& c = GetParam();
   model::DiabloItem item;
-  item.Raw = fixture::ItemBytes(3);
+  item.Raw = fixture::PatternedRecord(3);
   for (int value = 0; value < 256; ++value) {
     (item.*c.Set)(value);
     ASSERT_EQ((item.*c.Get)(), value);

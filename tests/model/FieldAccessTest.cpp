@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 #include "model/Identity.h"
 
 namespace {
@@ -27,7 +28,7 @@ class SetStatCase : public ::testing::TestWithParam<StatCase> {};
 // the field read back; every other byte of the header and the vitals block stays.
 TEST_P(SetStatCase, WritesOnlyItsBytesAndShowsWhatIsStored) {
   const StatCase& c = GetParam();
-  model::CharacterRecord record = fixture::Read(fixture::SaveBuilder().Build());
+  model::CharacterRecord record = fixture::Read(fixture::SaveFile::Patterned().Build());
   const auto header = record.Header;
   const auto vitals = record.VitalsBlock;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "ByteHelpers.h"
 #include "model/Identity.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "ItemFileBuilder.h"
+#include "RecordIo.h"
 #include "model/ItemFile.h"
 
 namespace {
@@ -11,7 +12,7 @@ using fixture::Slice;
 
 model::DiabloItem SampleItem(std::string description) {
   model::DiabloItem item;
-  item.Raw = fixture::ItemBytes(2);
+  item.Raw = fixture::PatternedRecord(2);
   item.Raw[6] = 0x65;  // gemmed, slot 5
   item.Rows = 3;
   item.Columns = -2;
@@ -30,14 +31,11 @@ std::unique_ptr<model::DiabloItem> ReadBytes(const Bytes& file) {
   return model::ReadItemFile(source);
 }
 
-// A file: 27 raw bytes of a given value, then the three 32-bit numbers, then the text.
-Bytes FileOf(std::uint8_t raw, std::int32_t rows, std::int32_t columns, std::uint32_t length, Bytes text = {}) {
-  Bytes file(27, raw);
-  fixture::PutLE(file, static_cast<std::uint32_t>(rows), 4);
-  fixture::PutLE(file, static_cast<std::uint32_t>(columns), 4);
-  fixture::PutLE(file, length, 4);
-  file.insert(file.end(), text.begin(), text.end());
-  return file;
+// A file whose 27 raw bytes all hold `fill`.
+Bytes FileOf(std::uint8_t fill, std::int32_t rows, std::int32_t columns, std::uint32_t length, const Bytes& text = {}) {
+  fixture::Raw raw;
+  raw.fill(fill);
+  return fixture::ItemFile(raw, rows, columns, length, text);
 }
 
 TEST(WriteItemFile, LaysOutRawSizeLengthAndText) {

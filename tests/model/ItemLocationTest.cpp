@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "ItemRecordBuilder.h"
 #include "model/ItemLocation.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct LocationBytes {
 
 model::DiabloItem ItemWith(LocationBytes b) {
   model::DiabloItem item;
-  item.Raw = fixture::ItemBytes(1);
+  item.Raw = fixture::PatternedRecord(1);
   item.Raw[6] = b.B6;
   item.Raw[9] = b.B9;
   item.Raw[10] = b.B10;
@@ -132,7 +132,7 @@ TEST(Encode, EveryCellDecodesBackToItself) {
     for (int row = 0; row < size.Rows; ++row) {
       for (int column = 0; column < size.Columns; ++column) {
         model::DiabloItem item;
-        item.Raw = fixture::ItemBytes(row * 16 + column);
+        item.Raw = fixture::PatternedRecord(row * 16 + column);
         item.Raw[10] &= 0xFE;
         model::EncodeLocation(item, place, row, column);
         const model::DecodedLocation decoded = model::DecodeLocation(item);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 #include "model/Quests.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(QuestFlags, EachQuestReadsAndWritesItsOwnPair) {
   for (const QuestPlace& place : QuestPlaces) {
     const std::size_t offsets[3] = {place.Normal, place.Nightmare, place.Hell};
     for (int d = 0; d < 3; ++d) {
-      model::CharacterRecord record = fixture::Read(fixture::SaveBuilder().Build());
+      model::CharacterRecord record = fixture::Read(fixture::SaveFile::Patterned().Build());
       record.Header[offsets[d]] = 0x00;
       record.Header[offsets[d] + 1] = 0x00;
       Bytes expected = HeaderOf(record);
@@ -67,7 +68,7 @@ TEST(CowLevelPreset, SetsAndClearsItsBitsOnTheSearchForCainOnly) {
   const std::size_t offsets[3] = {148, 244, 340};
   for (int d = 0; d < 3; ++d) {
     for (const auto& [before, after] : cases) {
-      model::CharacterRecord record = fixture::Read(fixture::SaveBuilder().Build());
+      model::CharacterRecord record = fixture::Read(fixture::SaveFile::Patterned().Build());
       record.Set(model::HeaderField<std::uint16_t>{offsets[d]}, before);
       Bytes expected = HeaderOf(record);
       model::ApplyCowLevelPreset(record, d);
@@ -92,7 +93,7 @@ TEST(QuestNames, PerActInListOrder) {
 }
 
 TEST(QuestFlags, QuestOutsideTheActChangesNothing) {
-  model::CharacterRecord record = fixture::Read(fixture::SaveBuilder().Build());
+  model::CharacterRecord record = fixture::Read(fixture::SaveFile::Patterned().Build());
   const Bytes before = HeaderOf(record);
   model::SetQuestFlags(record, 0, 3, 3, 0xFFFF);
   model::SetQuestFlags(record, 3, 0, 0, 0xFFFF);

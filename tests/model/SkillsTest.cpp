@@ -2,7 +2,8 @@
 
 #include <set>
 
-#include "SaveBuilder.h"
+#include "SaveFileBuilder.h"
+#include "RecordIo.h"
 #include "model/Skills.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(ClassName, InComboBoxOrder) {
 }
 
 TEST(SetClass, WritesTheIndexAsSixteenBitsAndNothingElse) {
-  model::CharacterRecord record = fixture::Read(fixture::SaveBuilder().Build());
+  model::CharacterRecord record = fixture::Read(fixture::SaveFile::Patterned().Build());
   const auto header = record.Header;
   const auto skills = record.SkillLevels;
   model::SetClass(record, 3);
