@@ -3,7 +3,7 @@
 
 #include "CharacterWindowFixture.h"
 
-using namespace savefile;
+using namespace fixture;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "forms/itemedit.h"
 #include "model/Identity.h"
 
-using savefile::Optional;
-using savefile::SaveFile;
+using fixture::Optional;
+using fixture::SaveFile;
 
 namespace {
 
@@ -26,22 +26,22 @@ class CharacterFileTest : public MainWindowTest {};
 TEST_F(CharacterFileTest, LoadFillsEveryControl) {
   const SaveFile file = SaveFile()
                             .Name("Akara")
-                            .Byte(savefile::DifficultyProgress, 0x04)  // Nightmare
-                            .Word(savefile::ClassId, 3)
+                            .Byte(fixture::DifficultyProgress, 0x04)  // Nightmare
+                            .Word(fixture::ClassId, 3)
                             .Word(36, 42)
-                            .Dword(savefile::Strength, 25)
-                            .Dword(savefile::Energy, 15)
-                            .Dword(savefile::Dexterity, 20)
-                            .Dword(savefile::Vitality, 0xFFFFFFF6)  // -10
+                            .Dword(fixture::Strength, 25)
+                            .Dword(fixture::Energy, 15)
+                            .Dword(fixture::Dexterity, 20)
+                            .Dword(fixture::Vitality, 0xFFFFFFF6)  // -10
                             .With(Optional::StatPoints, 5)
                             .With(Optional::SkillPoints, 2)
-                            .Vitals(savefile::Life, 0x1234)
-                            .Vitals(savefile::MaxLife, 0x0100)
-                            .Vitals(savefile::Mana, 77)
-                            .Vitals(savefile::MaxMana, 88)
-                            .Vitals(savefile::Stamina, 0xFFFF, 2)
-                            .Vitals(savefile::MaxStamina, 300, 2)
-                            .Vitals(savefile::Level, 12)
+                            .Vitals(fixture::Life, 0x1234)
+                            .Vitals(fixture::MaxLife, 0x0100)
+                            .Vitals(fixture::Mana, 77)
+                            .Vitals(fixture::MaxMana, 88)
+                            .Vitals(fixture::Stamina, 0xFFFF, 2)
+                            .Vitals(fixture::MaxStamina, 300, 2)
+                            .Vitals(fixture::Level, 12)
                             .With(Optional::Experience, 123456)
                             .With(Optional::GoldOnPerson, 999)
                             .With(Optional::GoldInStash, 1000)
@@ -94,10 +94,10 @@ TEST_F(CharacterFileTest, DifficultyByteSelectsBothDifficultyLists) {
   } cases[] = {{0x00, 0}, {0x03, 0}, {0x04, 1}, {0xF5, 1}, {0x08, 2}, {0x0C, 2}, {0xFF, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Progress);
-    TMDIChild* window = Open(SaveFile().Byte(savefile::DifficultyProgress, c.Progress));
+    TMDIChild* window = Open(SaveFile().Byte(fixture::DifficultyProgress, c.Progress));
     EXPECT_EQ(window->DifficultyComboBox->ItemIndex(), c.Shown);
     EXPECT_EQ(window->ActDifficultyComboBox->ItemIndex(), c.Shown);
-    EXPECT_EQ(window->Record.Header[savefile::DifficultyProgress], c.Progress);
+    EXPECT_EQ(window->Record.Header[fixture::DifficultyProgress], c.Progress);
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(CharacterFileTest, UnreadablePathShowsFailedToOpenAndNoWindow) {
 }
 
 TEST_F(CharacterFileTest, SavingWritesBackEveryByteRead) {
-  const savefile::Bytes original =
+  const fixture::Bytes original =
       SaveFile().With(Optional::Experience, 77).With(Optional::GoldInStash, 5).Items(2).Trailing({1, 2, 3}).Build();
   TMDIChild* window = Open(WriteFile("hero.d2s", original));
   SaveAs(PathOf("copy.d2s"));
@@ -141,7 +141,7 @@ TEST_F(CharacterFileTest, SaveAsOfAnUntouchedNewWindowWritesZerosAndEmptiesTheNa
   TMDIChild* window = New();
   SaveAs(PathOf("new.d2s"));
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(ReadFile(PathOf("new.d2s")), savefile::Bytes(645, 0));
+  EXPECT_EQ(ReadFile(PathOf("new.d2s")), fixture::Bytes(645, 0));
   EXPECT_EQ(window->CharNameEdit->Text(), "");
   EXPECT_EQ(window->FileName, PathOf("new.d2s"));
   EXPECT_EQ(window->Caption(), PathOf("new.d2s"));
@@ -149,14 +149,14 @@ TEST_F(CharacterFileTest, SaveAsOfAnUntouchedNewWindowWritesZerosAndEmptiesTheNa
   // File > Save now goes to that path.
   uitest::TypeInto(window->CharNameEdit, "Gheed");
   Save();
-  EXPECT_EQ(savefile::LoadLE(ReadFile(PathOf("new.d2s")), 8, 4), 0x65656847u);  // "Ghee"
+  EXPECT_EQ(fixture::LoadLE(ReadFile(PathOf("new.d2s")), 8, 4), 0x65656847u);  // "Ghee"
 }
 
 TEST_F(CharacterFileTest, SaveCommitsTheEditBeingTyped) {
   TMDIChild* window = Open(SaveFile());
   uitest::TypeInto(window->LevelEdit, "33");
   Save();
-  EXPECT_EQ(savefile::LoadLE(ReadFile(PathOf("hero.d2s")), savefile::HeaderSize + savefile::Level, 4), 33u);
+  EXPECT_EQ(fixture::LoadLE(ReadFile(PathOf("hero.d2s")), fixture::HeaderSize + fixture::Level, 4), 33u);
   EXPECT_EQ(window->LevelEdit->Text(), "33");
   EXPECT_EQ(window->ActiveControl(), nullptr);
 }
@@ -164,17 +164,17 @@ TEST_F(CharacterFileTest, SaveCommitsTheEditBeingTyped) {
 // The typed text fails its conversion: the report, then the save goes on
 // with what the record holds.
 TEST_F(CharacterFileTest, SaveGoesOnAfterTheTypedTextFails) {
-  TMDIChild* window = Open(SaveFile().Vitals(savefile::Level, 9));
+  TMDIChild* window = Open(SaveFile().Vitals(fixture::Level, 9));
   uitest::TypeInto(window->LevelEdit, "nine");
   Save();
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'nine' is not a valid integer value.");
-  EXPECT_EQ(savefile::LoadLE(ReadFile(PathOf("hero.d2s")), savefile::HeaderSize + savefile::Level, 4), 9u);
+  EXPECT_EQ(fixture::LoadLE(ReadFile(PathOf("hero.d2s")), fixture::HeaderSize + fixture::Level, 4), 9u);
   EXPECT_EQ(window->LevelEdit->Text(), "nine");
 }
 
 TEST_F(CharacterFileTest, UnwritablePathsLeaveTheOldFileAndTheWindowAlone) {
-  const savefile::Bytes original = SaveFile().Build();
+  const fixture::Bytes original = SaveFile().Build();
   const QString path = WriteFile("hero.d2s", original);
   TMDIChild* window = Open(path);
   window->Record.Header[200] ^= 0xFF;
@@ -199,7 +199,7 @@ TEST_F(CharacterFileTest, UnwritablePathsLeaveTheOldFileAndTheWindowAlone) {
     EXPECT_EQ(window->FileName, path);
     EXPECT_EQ(window->Caption(), path);
   }
-  EXPECT_EQ(ReadFile(lockedFile), (savefile::Bytes{1, 2, 3}));
+  EXPECT_EQ(ReadFile(lockedFile), (fixture::Bytes{1, 2, 3}));
   EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), (QStringList{"hero.d2s", "locked.d2s"}));
   QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -225,7 +225,7 @@ TEST_F(CharacterFileTest, DiskFullWhileWritingTheHeader) {
 TEST_F(CharacterFileTest, DiskFullAfterTheHeader) {
   TMDIChild* window = New();
   {
-    FileSizeLimit limit(savefile::HeaderSize + 10);
+    FileSizeLimit limit(fixture::HeaderSize + 10);
     SaveAs(PathOf("full.d2s"));
   }
   ASSERT_EQ(Messages().size(), 1u);
@@ -237,7 +237,7 @@ TEST_F(CharacterFileTest, DiskFullAfterTheHeader) {
 }
 
 TEST_F(CharacterFileTest, DiskFullKeepsTheOldFile) {
-  const savefile::Bytes original = SaveFile().Items(2).Build();
+  const fixture::Bytes original = SaveFile().Items(2).Build();
   const QString path = WriteFile("hero.d2s", original);
   TMDIChild* window = Open(path);
   window->Record.Header[100] ^= 0xFF;

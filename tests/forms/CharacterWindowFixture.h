@@ -2,25 +2,24 @@
 // Opens a character window for a save file built in the test, inside an MDI
 // frame, and reads back the bytes its record would write.
 #include <QMainWindow>
-#include <QTemporaryDir>
 
-#include "SaveFile.h"
-#include "UiTest.h"
+#include "SaveFileBuilder.h"
+#include "ScratchFiles.h"
 #include "forms/ChildWin.h"
 #include "ui/MdiFrame.h"
 
-class CharacterWindowTest : public uitest::UiTest {
+class CharacterWindowTest : public uitest::ScratchFilesTest {
  protected:
   void SetUp() override;
 
   // Writes `file` to disk and opens a character window for it; the window
   // becomes the active child.
-  TMDIChild* Open(const savefile::Bytes& file, const QString& name = "hero.d2s");
-  TMDIChild* Open(const savefile::SaveFile& file) { return Open(file.Build()); }
+  TMDIChild* Open(const fixture::Bytes& file, const QString& name = "hero.d2s");
+  TMDIChild* Open(const fixture::SaveFile& file) { return Open(file.Build()); }
 
   // The record of the window as it would go to disk.
-  savefile::Bytes Image() const { return Image(*window_); }
-  static savefile::Bytes Image(const TMDIChild& window);
+  fixture::Bytes Image() const { return Image(*window_); }
+  static fixture::Bytes Image(const TMDIChild& window);
 
   // Clicks a check box on its square, where a person aims: a click on the empty
   // part right of a short caption does not toggle it.
@@ -29,15 +28,11 @@ class CharacterWindowTest : public uitest::UiTest {
   // Types `text` over the edit's text and leaves it with Tab, as a person commits a value.
   static void Commit(QWidget* edit, const QString& text);
 
-  QString PathOf(const QString& name) const { return dir_.filePath(name); }
-  static savefile::Bytes ReadFile(const QString& path);
-
   const std::vector<ui::ShownMessage>& Messages() { return Prompts().Messages; }
 
   TMDIChild* window_ = nullptr;
 
  private:
-  QTemporaryDir dir_;
   QMainWindow* host_ = nullptr;  // a top-level window: the base fixture destroys it
   ui::MdiFrame* frame_ = nullptr;
 };

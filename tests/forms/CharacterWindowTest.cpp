@@ -1,7 +1,7 @@
 // A round of edits in every group of the character window, saved and reopened.
 #include "CharacterWindowFixture.h"
 
-using namespace savefile;
+using namespace fixture;
 
 namespace {
 

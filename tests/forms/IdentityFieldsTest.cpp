@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 
-using savefile::SaveFile;
+using fixture::SaveFile;
 
 namespace {
 
@@ -23,10 +23,10 @@ class IdentityFieldsTest : public MainWindowTest {
     uitest::PressKey(Qt::Key_Tab);
   }
 
-  savefile::Bytes NameField() const {
-    return savefile::Bytes(window_->Record.Header.begin() + 8, window_->Record.Header.begin() + 24);
+  fixture::Bytes NameField() const {
+    return fixture::Bytes(window_->Record.Header.begin() + 8, window_->Record.Header.begin() + 24);
   }
-  std::uint32_t LevelBytes() const { return savefile::LoadLE(Image(*window_), savefile::HeaderSize + savefile::Level, 4); }
+  std::uint32_t LevelBytes() const { return fixture::LoadLE(Image(*window_), fixture::HeaderSize + fixture::Level, 4); }
 };
 
 }  // namespace
@@ -106,7 +106,7 @@ TEST_F(IdentityFieldsTest, TypedNameGoesIntoTheFieldAtOnce) {
   OpenWith(SaveFile().Name("Fara"));
   uitest::TypeInto(window_->CharNameEdit, "ABCDEFGHIJKLMNOP");  // one past the limit
   EXPECT_EQ(window_->CharNameEdit->Text(), "ABCDEFGHIJKLMNO");
-  EXPECT_EQ(NameField(), (savefile::Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0}));
+  EXPECT_EQ(NameField(), (fixture::Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0}));
   EXPECT_EQ(window_->Record.Header[7], SaveFile().Build()[7]);
   EXPECT_EQ(window_->Record.Header[24], SaveFile().Build()[24]);
 
@@ -114,7 +114,7 @@ TEST_F(IdentityFieldsTest, TypedNameGoesIntoTheFieldAtOnce) {
   uitest::ClickInto(window_->CharNameEdit);
   QTest::keyClick(window_->CharNameEdit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(window_->CharNameEdit, Qt::Key_Delete);
-  EXPECT_EQ(NameField(), (savefile::Bytes{0, 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0}));
+  EXPECT_EQ(NameField(), (fixture::Bytes{0, 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0}));
 }
 
 TEST_F(IdentityFieldsTest, DifficultyChoiceChangesOnlyItsBits) {
@@ -126,8 +126,8 @@ TEST_F(IdentityFieldsTest, DifficultyChoiceChangesOnlyItsBits) {
   bool byMouse = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.Before) << " choice " << c.Choice);
-    OpenWith(SaveFile().Byte(savefile::DifficultyProgress, c.Before));
-    const savefile::Bytes before = Image(*window_);
+    OpenWith(SaveFile().Byte(fixture::DifficultyProgress, c.Before));
+    const fixture::Bytes before = Image(*window_);
     const int actDifficulty = window_->ActDifficultyComboBox->ItemIndex();
     byMouse = !byMouse;
     if (byMouse) {
@@ -135,9 +135,9 @@ TEST_F(IdentityFieldsTest, DifficultyChoiceChangesOnlyItsBits) {
     } else {
       uitest::PickWithKeyboard(window_->DifficultyComboBox, c.Choice);
     }
-    EXPECT_EQ(window_->Record.Header[savefile::DifficultyProgress], c.After);
-    EXPECT_EQ(savefile::ChangedOffsets(before, Image(*window_)),
-              c.Before == c.After ? savefile::Offsets{} : savefile::Offsets{savefile::DifficultyProgress});
+    EXPECT_EQ(window_->Record.Header[fixture::DifficultyProgress], c.After);
+    EXPECT_EQ(fixture::ChangedOffsets(before, Image(*window_)),
+              c.Before == c.After ? fixture::Offsets{} : fixture::Offsets{fixture::DifficultyProgress});
     EXPECT_EQ(window_->ActDifficultyComboBox->ItemIndex(), actDifficulty);
   }
 }
@@ -152,11 +152,11 @@ TEST_F(IdentityFieldsTest, LevelEditsConvertStoreAndShowBack) {
   OpenWith(SaveFile());
   for (const auto& c : charSelect) {
     SCOPED_TRACE(c.Typed.toStdString());
-    const savefile::Bytes before = Image(*window_);
+    const fixture::Bytes before = Image(*window_);
     Commit(window_->CharSelectLevelEdit, c.Typed);
-    EXPECT_EQ(savefile::LoadLE(Image(*window_), 36, 2), c.Stored);
+    EXPECT_EQ(fixture::LoadLE(Image(*window_), 36, 2), c.Stored);
     EXPECT_EQ(window_->CharSelectLevelEdit->Text(), c.Shown);
-    for (std::size_t offset : savefile::ChangedOffsets(before, Image(*window_))) EXPECT_TRUE(offset == 36 || offset == 37);
+    for (std::size_t offset : fixture::ChangedOffsets(before, Image(*window_))) EXPECT_TRUE(offset == 36 || offset == 37);
   }
 
   Commit(window_->LevelEdit, "-5");
@@ -179,11 +179,11 @@ TEST_F(IdentityFieldsTest, RejectedTextIsReportedAndStoresNothing) {
       {"-", "'-' is not a valid integer value."},
       {"2147483648", "'2147483648' is not a valid integer value."},
   };
-  OpenWith(SaveFile().Vitals(savefile::Level, 40));
+  OpenWith(SaveFile().Vitals(fixture::Level, 40));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed.toStdString());
     Prompts().Messages.clear();
-    const savefile::Bytes before = Image(*window_);
+    const fixture::Bytes before = Image(*window_);
     Commit(window_->LevelEdit, c.Typed);
     ASSERT_EQ(Messages().size(), 1u);
     ExpectConversionReport(Messages()[0], c.Report);
@@ -198,7 +198,7 @@ TEST_F(IdentityFieldsTest, RejectedTextIsReportedAndStoresNothing) {
 
 // Leaving for another window does not commit; the edit keeps its text.
 TEST_F(IdentityFieldsTest, ActivatingAnotherWindowDoesNotCommit) {
-  OpenWith(SaveFile().Vitals(savefile::Level, 40));
+  OpenWith(SaveFile().Vitals(fixture::Level, 40));
   TMDIChild* first = window_;
   uitest::TypeInto(first->LevelEdit, "41");
   New();

@@ -1,15 +1,13 @@
 #include "ItemEditorFixture.h"
 
-#include <QFile>
 #include <QTest>
 #include <ostream>
 
-#include "model/ByteStream.h"
+#include "RecordIo.h"
 #include "ui/Application.h"
 
 void ItemEditorTest::SetUp() {
-  UiTest::SetUp();
-  ASSERT_TRUE(dir_.isValid());
+  ScratchFilesTest::SetUp();
   ui::Application().SetTitle("Verdanex");
   main_ = ui::CreateForm<TMainForm>();
   main_->resize(1100, 800);
@@ -17,7 +15,7 @@ void ItemEditorTest::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
 }
 
-TMDIChild* ItemEditorTest::OpenCharacter(const itemfixture::Bytes& file, const QString& name) {
+TMDIChild* ItemEditorTest::OpenCharacter(const fixture::Bytes& file, const QString& name) {
   Prompts().AnswerNextDialog(WriteFile(name, file));
   uitest::Trigger(main_->FileOpenItem->Action());
   uitest::ProcessEvents();
@@ -35,8 +33,8 @@ TItemEditForm* ItemEditorTest::OpenEditor() {
   return editor_;
 }
 
-TItemEditForm* ItemEditorTest::OpenEditorFor(const std::vector<itemfixture::Item>& items) {
-  OpenCharacter(itemfixture::SaveFile(items));
+TItemEditForm* ItemEditorTest::OpenEditorFor(const std::vector<fixture::Item>& items) {
+  OpenCharacter(fixture::SaveWithItems(items));
   return OpenEditor();
 }
 
@@ -57,27 +55,9 @@ void ItemEditorTest::Commit(QWidget* edit, const QString& text) {
   uitest::PressKey(Qt::Key_Tab);
 }
 
-itemfixture::Bytes ItemEditorTest::Image() const {
-  model::MemorySink sink;
-  model::WriteCharacterRecord(character_->Record, sink);
-  return sink.Bytes();
-}
+fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record); }
 
-QString ItemEditorTest::WriteFile(const QString& name, const itemfixture::Bytes& bytes) const {
-  QFile out(PathOf(name));
-  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  return PathOf(name);
-}
-
-itemfixture::Bytes ItemEditorTest::ReadFile(const QString& path) {
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = in.readAll();
-  return itemfixture::Bytes(bytes.begin(), bytes.end());
-}
-
-void ItemEditorTest::LoadItem(const itemfixture::Bytes& file, const QString& name) {
+void ItemEditorTest::LoadItem(const fixture::Bytes& file, const QString& name) {
   Prompts().AnswerNextDialog(WriteFile(name, file));
   uitest::Click(editor_->LoadButton);
   uitest::ProcessEvents();

@@ -2,24 +2,24 @@
 // The main window with one character window opened from a save file built in
 // the test, and its item editor opened by a click on "Edit Items".
 #include <QColor>
-#include <QTemporaryDir>
 
-#include "ItemFixtures.h"
-#include "UiTest.h"
+#include "ItemFileBuilder.h"
+#include "SaveFileBuilder.h"
+#include "ScratchFiles.h"
 #include "forms/ChildWin.h"
 #include "forms/Main.h"
 #include "forms/itemedit.h"
 
-class ItemEditorTest : public uitest::UiTest {
+class ItemEditorTest : public uitest::ScratchFilesTest {
  protected:
   void SetUp() override;
 
   // Writes the save file to disk and opens it from File > Open.
-  TMDIChild* OpenCharacter(const itemfixture::Bytes& file, const QString& name = "hero.d2s");
+  TMDIChild* OpenCharacter(const fixture::Bytes& file, const QString& name = "hero.d2s");
   // Clicks the character window's "Edit Items" and returns its item editor.
   TItemEditForm* OpenEditor();
   // Both of the above.
-  TItemEditForm* OpenEditorFor(const std::vector<itemfixture::Item>& items);
+  TItemEditForm* OpenEditorFor(const std::vector<fixture::Item>& items);
 
   // A left click (or another button) on a cell, as a person would.
   static void ClickCell(ui::DrawGrid* grid, int col, int row, Qt::MouseButton button = Qt::LeftButton);
@@ -29,23 +29,16 @@ class ItemEditorTest : public uitest::UiTest {
   static void Commit(QWidget* edit, const QString& text);
 
   // The character's record as it would be written.
-  itemfixture::Bytes Image() const;
-  itemfixture::Raw ItemRecord(std::size_t index) const { return itemfixture::RecordIn(Image(), index); }
-
-  QString PathOf(const QString& name) const { return dir_.filePath(name); }
-  QString WriteFile(const QString& name, const itemfixture::Bytes& bytes) const;
-  static itemfixture::Bytes ReadFile(const QString& path);
+  fixture::Bytes Image() const;
+  fixture::Raw ItemRecord(std::size_t index) const { return fixture::RecordIn(Image(), index); }
 
   const std::vector<ui::ShownMessage>& Messages() { return Prompts().Messages; }
   // Loads `file` through the load button into the selected place.
-  void LoadItem(const itemfixture::Bytes& file, const QString& name = "in.item");
+  void LoadItem(const fixture::Bytes& file, const QString& name = "in.item");
 
   TMainForm* main_ = nullptr;
   TMDIChild* character_ = nullptr;
   TItemEditForm* editor_ = nullptr;
-
- private:
-  QTemporaryDir dir_;
 };
 
 inline const QColor Yellow{255, 255, 0};

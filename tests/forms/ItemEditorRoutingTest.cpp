@@ -3,8 +3,8 @@
 // character after item edits and loads.
 #include "ItemEditorFixture.h"
 
-using itemfixture::Item;
-using itemfixture::Place;
+using fixture::Item;
+using fixture::Place;
 
 TEST_F(ItemEditorTest, FileSaveWhileTheEditorIsActiveWritesItsCharacter) {
   OpenEditorFor({Item(1).At(Place::Inventory, 0, 0).Quantity(1)});
@@ -16,9 +16,9 @@ TEST_F(ItemEditorTest, FileSaveWhileTheEditorIsActiveWritesItsCharacter) {
 
   uitest::Trigger(main_->FileSaveItem->Action());
 
-  const itemfixture::Bytes saved = ReadFile(character_->FileName);
-  EXPECT_EQ(itemfixture::QuantityOf(itemfixture::RecordIn(saved, 0)), 99);
-  EXPECT_NE(itemfixture::MaxDurabilityOf(itemfixture::RecordIn(saved, 0)), 5);
+  const fixture::Bytes saved = ReadFile(character_->FileName);
+  EXPECT_EQ(fixture::QuantityOf(fixture::RecordIn(saved, 0)), 99);
+  EXPECT_NE(fixture::MaxDurabilityOf(fixture::RecordIn(saved, 0)), 5);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(main_->MdiFrame->ActiveChild(), editor_);
 }
@@ -59,33 +59,33 @@ TEST_F(ItemEditorTest, ClosingTheCharacterClosesItsEditorToo) {
 }
 
 TEST_F(ItemEditorTest, ASavedCharacterReopensWithEveryItemWhereItWasPut) {
-  const itemfixture::Bytes file = itemfixture::SaveFile(
+  const fixture::Bytes file = fixture::SaveWithItems(
       {Item(1).At(Place::Inventory, 9, 3), Item(2).At(Place::Equipped, 0, 3).Quantity(3),
        Item(3).At(Place::Stash, 0, 0), Item(4).At(Place::InSocket, 0, 0)});
   OpenCharacter(file);
   OpenEditor();
 
   uitest::Click(editor_->HeadShape);  // empty: a load fills it
-  LoadItem(itemfixture::ItemFile(Item(10).At(Place::Inventory, 1, 1).Record(), 0, 0, ""), "head.item");
+  LoadItem(fixture::ItemFile(Item(10).At(Place::Inventory, 1, 1).Record(), 0, 0, ""), "head.item");
   uitest::Click(editor_->ChestShape);  // occupied: a load replaces it
-  LoadItem(itemfixture::ItemFile(Item(11).At(Place::Belt, 0, 0).Record(), 0, 0, ""), "chest.item");
+  LoadItem(fixture::ItemFile(Item(11).At(Place::Belt, 0, 0).Record(), 0, 0, ""), "chest.item");
   ClickCell(editor_->BeltGrid, 3, 1);
-  LoadItem(itemfixture::ItemFile(Item(12).At(Place::Equipped, 0, 9).Record(), 0, 0, ""), "belt.item");
+  LoadItem(fixture::ItemFile(Item(12).At(Place::Equipped, 0, 9).Record(), 0, 0, ""), "belt.item");
   ClickCell(editor_->CubeGrid, 2, 0);
-  LoadItem(itemfixture::ItemFile(Item(13).At(Place::Stash, 4, 2).Record(), 0, 0, ""), "cube.item");
+  LoadItem(fixture::ItemFile(Item(13).At(Place::Stash, 4, 2).Record(), 0, 0, ""), "cube.item");
   ClickCell(editor_->InventoryGrid, 9, 3);
   Commit(editor_->QuantityEdit, "42");
   Prompts().AnswerNextDialog(PathOf("after.d2s"));
   uitest::Trigger(main_->FileSaveAsItem->Action());
   ASSERT_TRUE(Messages().empty());
 
-  const itemfixture::Bytes saved = ReadFile(PathOf("after.d2s"));
+  const fixture::Bytes saved = ReadFile(PathOf("after.d2s"));
   ASSERT_EQ(saved.size(), file.size() + 3 * 27);
-  EXPECT_TRUE(std::equal(file.begin(), file.begin() + itemfixture::ItemCountOffset, saved.begin()));
-  EXPECT_EQ(itemfixture::ItemCountIn(saved), 7);
-  EXPECT_EQ(itemfixture::RecordIn(saved, 1), itemfixture::RecordIn(file, 2));
-  EXPECT_EQ(itemfixture::RecordIn(saved, 2), itemfixture::RecordIn(file, 3));
-  EXPECT_EQ(itemfixture::RecordIn(saved, 0), Item(1).At(Place::Inventory, 9, 3).Quantity(42).Record());
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + fixture::ItemCountOffset, saved.begin()));
+  EXPECT_EQ(fixture::ItemCountIn(saved), 7);
+  EXPECT_EQ(fixture::RecordIn(saved, 1), fixture::RecordIn(file, 2));
+  EXPECT_EQ(fixture::RecordIn(saved, 2), fixture::RecordIn(file, 3));
+  EXPECT_EQ(fixture::RecordIn(saved, 0), Item(1).At(Place::Inventory, 9, 3).Quantity(42).Record());
 
   OpenCharacter(saved, "reopened.d2s");
   OpenEditor();

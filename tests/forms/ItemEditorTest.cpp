@@ -5,8 +5,8 @@
 
 #include "ItemEditorFixture.h"
 
-using itemfixture::Item;
-using itemfixture::Place;
+using fixture::Item;
+using fixture::Place;
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(ItemEditorTest, OpeningColoursOccupiedPlacesNavyAndEmptyOnesSilver) {
 }
 
 TEST_F(ItemEditorTest, PlacesOutsideTheTablesAreShownNowhereAndWrittenBackUnchanged) {
-  const itemfixture::Bytes file = itemfixture::SaveFile(
+  const fixture::Bytes file = fixture::SaveWithItems(
       {Item(1).At(Place::Inventory, 12, 1), Item(2).At(Place::Stash, 7, 0), Item(3).At(Place::Cube, 31, 3),
        Item(4).At(Place::Equipped, 0, 11), Item(5).At(Place::Equipped, 0, 15)});
   OpenCharacter(file);
@@ -88,7 +88,7 @@ TEST_F(ItemEditorTest, DetailsStartEnabledAndEmptyExceptSizeAndDescription) {
     EXPECT_FALSE(edit->isEnabled());
 
   // With nothing selected the details change nothing, not even with a text that is no number.
-  const itemfixture::Bytes before = Image();
+  const fixture::Bytes before = Image();
   Commit(editor_->QuantityEdit, "x");
   Commit(editor_->CurrentDurabilityEdit, "9");
   uitest::Click(editor_->IdentifiedCheckBox);
@@ -187,8 +187,8 @@ TEST_F(ItemEditorTest, EachGridKeepsItsOwnCurrentCellAndOnlyTheSelectedGridShows
 }
 
 TEST_F(ItemEditorTest, TheLaterOfTwoRecordsInOneCellIsShownAndBothAreKept) {
-  const itemfixture::Bytes file =
-      itemfixture::SaveFile({Item(1).At(Place::Belt, 1, 2).Quantity(5), Item(2).At(Place::Belt, 1, 2).Quantity(9)});
+  const fixture::Bytes file =
+      fixture::SaveWithItems({Item(1).At(Place::Belt, 1, 2).Quantity(5), Item(2).At(Place::Belt, 1, 2).Quantity(9)});
   OpenCharacter(file);
   OpenEditor();
   ClickCell(editor_->BeltGrid, 1, 2);
@@ -197,7 +197,7 @@ TEST_F(ItemEditorTest, TheLaterOfTwoRecordsInOneCellIsShownAndBothAreKept) {
 }
 
 TEST_F(ItemEditorTest, ShowingRecordsNeverChangesThem) {
-  const itemfixture::Bytes file = itemfixture::SaveFile(
+  const fixture::Bytes file = fixture::SaveWithItems(
       {Item(1).At(Place::Inventory, 0, 0).Identified(true).Socketed(true),
        Item(2).At(Place::Inventory, 1, 0).Identified(false).Socketed(false),
        Item(3).At(Place::Inventory, 2, 0).Identified(true).Socketed(false).Gemmed(true)});

@@ -4,9 +4,9 @@
 
 #include "ItemEditorFixture.h"
 
-using itemfixture::Item;
-using itemfixture::Place;
-using itemfixture::Raw;
+using fixture::Item;
+using fixture::Place;
+using fixture::Raw;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(ItemEditorTest, MaxDurabilityFortyIsStoredAndShown) {
   OpenEditorFor({Sample()});
   ClickCell(editor_->InventoryGrid, 4, 2);
   Commit(editor_->MaxDurabilityEdit, "40");
-  EXPECT_EQ(itemfixture::MaxDurabilityOf(ItemRecord(0)), 40);
+  EXPECT_EQ(fixture::MaxDurabilityOf(ItemRecord(0)), 40);
   EXPECT_EQ(editor_->MaxDurabilityEdit->Text(), "40");
 }
 
@@ -81,7 +81,7 @@ TEST_F(ItemEditorTest, ATextThatIsNoNumberIsReportedAndChangesNothing) {
   ClickCell(editor_->InventoryGrid, 4, 2);
   for (const auto& entry : cases) {
     ui::Edit* edit = editor_->*entry.Control;
-    const itemfixture::Bytes before = Image();
+    const fixture::Bytes before = Image();
     const model::DiabloItem sizes = *character_->Record.Items[0];
     Prompts().Messages.clear();
     Commit(edit, entry.Typed);
@@ -132,14 +132,14 @@ TEST_F(ItemEditorTest, AClickOnACellCommitsThePendingEntryButAClickOnAShapeDrops
   ClickCell(editor_->InventoryGrid, 4, 2);
   uitest::TypeInto(editor_->QuantityEdit, "50");
   ClickCell(editor_->InventoryGrid, 0, 0);
-  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(0)), 50);
+  EXPECT_EQ(fixture::QuantityOf(ItemRecord(0)), 50);
   EXPECT_EQ(editor_->QuantityEdit->Text(), "3");
 
   uitest::TypeInto(editor_->QuantityEdit, "60");
   uitest::Click(editor_->ShieldShape);
   EXPECT_EQ(editor_->QuantityEdit->Text(), "8");
   uitest::PressKey(Qt::Key_Tab);
-  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(1)), 3);
-  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(2)), 8);
+  EXPECT_EQ(fixture::QuantityOf(ItemRecord(1)), 3);
+  EXPECT_EQ(fixture::QuantityOf(ItemRecord(2)), 8);
   EXPECT_TRUE(Messages().empty());
 }

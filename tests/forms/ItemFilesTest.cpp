@@ -8,9 +8,9 @@
 #include "ItemEditorFixture.h"
 #include "ui/Application.h"
 
-using itemfixture::Item;
-using itemfixture::Place;
-using itemfixture::Raw;
+using fixture::Item;
+using fixture::Place;
+using fixture::Raw;
 
 namespace {
 
@@ -64,12 +64,12 @@ TEST_F(ItemEditorTest, SavingWritesTheSelectedRecordWithItsSizeAndDescription) {
   Commit(editor_->RowsEdit, "2");
   Commit(editor_->ColumnsEdit, "3");
   Commit(editor_->ItemDescriptionEdit, "Rune blade");
-  const itemfixture::Bytes before = Image();
+  const fixture::Bytes before = Image();
 
   Prompts().AnswerNextDialog(PathOf("blade.item"));
   uitest::Click(editor_->SaveButton);
 
-  EXPECT_EQ(ReadFile(PathOf("blade.item")), itemfixture::ItemFile(item.Record(), 2, 3, "Rune blade"));
+  EXPECT_EQ(ReadFile(PathOf("blade.item")), fixture::ItemFile(item.Record(), 2, 3, "Rune blade"));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Image(), before);
   ASSERT_EQ(Prompts().Dialogs.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(ItemEditorTest, SavingAGemmedRecordGivesNoticeFirstAndKeepsItsGemBits) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].Caption, "Notice:");
   EXPECT_EQ(Messages()[0].Icon, ui::MessageIcon::None);
-  EXPECT_EQ(ReadFile(PathOf("gemmed.item")), itemfixture::ItemFile(item.Record(), 0, 0, ""));
+  EXPECT_EQ(ReadFile(PathOf("gemmed.item")), fixture::ItemFile(item.Record(), 0, 0, ""));
 }
 
 TEST_F(ItemEditorTest, ASaveThatCannotCreateItsFileSaysSoAndLeavesNothing) {
@@ -120,7 +120,7 @@ TEST_F(ItemEditorTest, ASaveCutShortByAFullDiskSaysSoAndKeepsTheOldFile) {
   OpenEditorFor({item});
   ClickCell(editor_->InventoryGrid, 0, 0);
   Commit(editor_->ItemDescriptionEdit, "Rune blade");
-  const itemfixture::Bytes old = itemfixture::ItemFile(Item(9).Record(), 1, 1, "Old");
+  const fixture::Bytes old = fixture::ItemFile(Item(9).Record(), 1, 1, "Old");
   const QString path = WriteFile("blade.item", old);
   for (rlim_t room : {rlim_t{10}, rlim_t{45}}) {  // cut in the record, in the description
     SCOPED_TRACE(room);
@@ -153,17 +153,17 @@ TEST_F(ItemEditorTest, SavingWithoutARecordOrWithTheDialogCancelledWritesNothing
 }
 
 TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {
-  const itemfixture::Bytes file = itemfixture::SaveFile({Item(1).At(Place::Inventory, 0, 0)});
+  const fixture::Bytes file = fixture::SaveWithItems({Item(1).At(Place::Inventory, 0, 0)});
   OpenCharacter(file);
   OpenEditor();
   ClickCell(editor_->InventoryGrid, 2, 1);
-  LoadItem(itemfixture::ItemFile(Incoming().Record(), 1, 2, "Loaded"));
+  LoadItem(fixture::ItemFile(Incoming().Record(), 1, 2, "Loaded"));
 
-  const itemfixture::Bytes image = Image();
-  EXPECT_EQ(itemfixture::ItemCountIn(image), 2);
-  EXPECT_EQ(itemfixture::RecordIn(image, 0), itemfixture::RecordIn(file, 0));
-  EXPECT_EQ(itemfixture::RecordIn(image, 1), InInventoryCell(WithoutGems(Incoming().Record()), 2, 1));
-  EXPECT_EQ(itemfixture::MaxDurabilityOf(itemfixture::RecordIn(image, 1)), 255);
+  const fixture::Bytes image = Image();
+  EXPECT_EQ(fixture::ItemCountIn(image), 2);
+  EXPECT_EQ(fixture::RecordIn(image, 0), fixture::RecordIn(file, 0));
+  EXPECT_EQ(fixture::RecordIn(image, 1), InInventoryCell(WithoutGems(Incoming().Record()), 2, 1));
+  EXPECT_EQ(fixture::MaxDurabilityOf(fixture::RecordIn(image, 1)), 255);
   EXPECT_EQ(character_->Record.Items[1]->Description, "Loaded");
   EXPECT_EQ(character_->Record.Items[1]->Rows, 1);
   EXPECT_EQ(character_->Record.Items[1]->Columns, 2);
@@ -186,47 +186,47 @@ TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {
 }
 
 TEST_F(ItemEditorTest, LoadingOverARecordReplacesItAndPutsTheNewOneLast) {
-  const itemfixture::Bytes file = itemfixture::SaveFile(
+  const fixture::Bytes file = fixture::SaveWithItems(
       {Item(1).At(Place::Inventory, 0, 0), Item(2).At(Place::Inventory, 1, 0), Item(3).At(Place::Stash, 0, 0)});
   OpenCharacter(file);
   OpenEditor();
   ClickCell(editor_->InventoryGrid, 1, 0);
-  LoadItem(itemfixture::ItemFile(Incoming().Record(), 0, 0, ""));
+  LoadItem(fixture::ItemFile(Incoming().Record(), 0, 0, ""));
 
-  const itemfixture::Bytes image = Image();
-  EXPECT_EQ(itemfixture::ItemCountIn(image), 3);
+  const fixture::Bytes image = Image();
+  EXPECT_EQ(fixture::ItemCountIn(image), 3);
   ASSERT_EQ(image.size(), file.size());
-  EXPECT_EQ(itemfixture::RecordIn(image, 0), itemfixture::RecordIn(file, 0));
-  EXPECT_EQ(itemfixture::RecordIn(image, 1), itemfixture::RecordIn(file, 2));
-  EXPECT_EQ(itemfixture::RecordIn(image, 2), InInventoryCell(WithoutGems(Incoming().Record()), 1, 0));
+  EXPECT_EQ(fixture::RecordIn(image, 0), fixture::RecordIn(file, 0));
+  EXPECT_EQ(fixture::RecordIn(image, 1), fixture::RecordIn(file, 2));
+  EXPECT_EQ(fixture::RecordIn(image, 2), InInventoryCell(WithoutGems(Incoming().Record()), 1, 0));
 
   // The edits now reach the new record.
   Commit(editor_->QuantityEdit, "12");
-  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(2)), 12);
+  EXPECT_EQ(fixture::QuantityOf(ItemRecord(2)), 12);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 1, 0), Yellow);
 }
 
 TEST_F(ItemEditorTest, LoadingOverTheLaterOfTwoRecordsInACellKeepsTheEarlierOne) {
-  const itemfixture::Bytes file =
-      itemfixture::SaveFile({Item(1).At(Place::Belt, 3, 3).Quantity(1), Item(2).At(Place::Belt, 3, 3).Quantity(2)});
+  const fixture::Bytes file =
+      fixture::SaveWithItems({Item(1).At(Place::Belt, 3, 3).Quantity(1), Item(2).At(Place::Belt, 3, 3).Quantity(2)});
   OpenCharacter(file);
   OpenEditor();
   ClickCell(editor_->BeltGrid, 3, 3);
-  LoadItem(itemfixture::ItemFile(Incoming().Record(), 0, 0, ""));
-  LoadItem(itemfixture::ItemFile(Item(40).Quantity(40).Record(), 0, 0, ""), "second.item");
+  LoadItem(fixture::ItemFile(Incoming().Record(), 0, 0, ""));
+  LoadItem(fixture::ItemFile(Item(40).Quantity(40).Record(), 0, 0, ""), "second.item");
 
   ASSERT_EQ(character_->Record.Items.size(), 2u);
-  EXPECT_EQ(ItemRecord(0), itemfixture::RecordIn(file, 0));
-  EXPECT_EQ(itemfixture::QuantityOf(ItemRecord(1)), 40);
+  EXPECT_EQ(ItemRecord(0), fixture::RecordIn(file, 0));
+  EXPECT_EQ(fixture::QuantityOf(ItemRecord(1)), 40);
   EXPECT_EQ(editor_->QuantityEdit->Text(), "40");
-  EXPECT_EQ(itemfixture::ItemCountIn(Image()), 2);
+  EXPECT_EQ(fixture::ItemCountIn(Image()), 2);
 }
 
 TEST_F(ItemEditorTest, LoadingIntoTheSecondRingSlotGivesSlotSeven) {
   OpenEditorFor({});
   uitest::Click(editor_->RingShape2);
   EXPECT_EQ(editor_->RingShape2->BrushColor(), Gray);
-  LoadItem(itemfixture::ItemFile(Item(60).At(Place::Stash, 1, 1).Record(), 0, 0, ""));
+  LoadItem(fixture::ItemFile(Item(60).At(Place::Stash, 1, 1).Record(), 0, 0, ""));
 
   const Raw raw = ItemRecord(0);
   EXPECT_EQ(raw[6] & 0x0F, 7);
@@ -234,15 +234,15 @@ TEST_F(ItemEditorTest, LoadingIntoTheSecondRingSlotGivesSlotSeven) {
   EXPECT_EQ(raw[25] & 0xF8, 0xF8);
   EXPECT_EQ(raw[26] & 0x07, 0x07);
   EXPECT_EQ(editor_->RingShape2->BrushColor(), Yellow);
-  EXPECT_EQ(itemfixture::ItemCountIn(Image()), 1);
+  EXPECT_EQ(fixture::ItemCountIn(Image()), 1);
 }
 
 TEST_F(ItemEditorTest, LoadingBeforeAnySelectionAppendsTheRecordAsItWas) {
   OpenEditorFor({Item(1).At(Place::Inventory, 0, 0)});
   const Raw incoming = Item(70).At(Place::Inventory, 5, 2).Record();
-  LoadItem(itemfixture::ItemFile(incoming, 0, 0, ""));
+  LoadItem(fixture::ItemFile(incoming, 0, 0, ""));
 
-  EXPECT_EQ(itemfixture::ItemCountIn(Image()), 2);
+  EXPECT_EQ(fixture::ItemCountIn(Image()), 2);
   EXPECT_EQ(ItemRecord(1), incoming);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 5, 2), Silver);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Navy);
@@ -250,7 +250,7 @@ TEST_F(ItemEditorTest, LoadingBeforeAnySelectionAppendsTheRecordAsItWas) {
 }
 
 TEST_F(ItemEditorTest, LoadingOntoAGemmedRecordIsRefusedBeforeAnyDialog) {
-  const itemfixture::Bytes file = itemfixture::SaveFile({Item(1).At(Place::Equipped, 0, 4).Gemmed(true)});
+  const fixture::Bytes file = fixture::SaveWithItems({Item(1).At(Place::Equipped, 0, 4).Gemmed(true)});
   OpenCharacter(file);
   OpenEditor();
   uitest::Click(editor_->WeaponShape);
@@ -265,7 +265,7 @@ TEST_F(ItemEditorTest, LoadingOntoAGemmedRecordIsRefusedBeforeAnyDialog) {
 }
 
 TEST_F(ItemEditorTest, AnItemFileThatCannotBeOpenedChangesNothing) {
-  const itemfixture::Bytes file = itemfixture::SaveFile({Item(1).At(Place::Inventory, 0, 0)});
+  const fixture::Bytes file = fixture::SaveWithItems({Item(1).At(Place::Inventory, 0, 0)});
   OpenCharacter(file);
   OpenEditor();
   ClickCell(editor_->InventoryGrid, 0, 0);
@@ -285,7 +285,7 @@ TEST_F(ItemEditorTest, AnItemFileThatCannotBeOpenedChangesNothing) {
 TEST_F(ItemEditorTest, AnItemLoadedBeforeShowsInTheNextEditorAtItsPlace) {
   OpenEditorFor({});
   ClickCell(editor_->InventoryGrid, 2, 1);
-  LoadItem(itemfixture::ItemFile(Incoming().Record(), 0, 0, ""));
+  LoadItem(fixture::ItemFile(Incoming().Record(), 0, 0, ""));
   editor_->SubWindow()->close();  // the window's close box
   uitest::ProcessEvents();
   ASSERT_EQ(character_->ItemEditWindow, nullptr);

@@ -1,25 +1,18 @@
 #pragma once
 // The program as a person meets it: the main window, shown and active, with
 // save files written into a scratch folder and opened through File > Open.
-#include <QTemporaryDir>
-
-#include "SaveFile.h"
-#include "UiTest.h"
+#include "SaveFileBuilder.h"
+#include "ScratchFiles.h"
 #include "forms/ChildWin.h"
 #include "forms/Main.h"
 
-class MainWindowTest : public uitest::UiTest {
+class MainWindowTest : public uitest::ScratchFilesTest {
  protected:
   void SetUp() override;
 
-  QString PathOf(const QString& name) const { return dir_.filePath(name); }
-  // Writes the bytes to `name` in the scratch folder and returns its path.
-  QString WriteFile(const QString& name, const savefile::Bytes& bytes) const;
-  static savefile::Bytes ReadFile(const QString& path);
-
   // File > Open, answering the dialog with `path`; the active character window after it.
   TMDIChild* Open(const QString& path);
-  TMDIChild* Open(const savefile::SaveFile& file) { return Open(WriteFile("hero.d2s", file.Build())); }
+  TMDIChild* Open(const fixture::SaveFile& file) { return Open(WriteFile("hero.d2s", file.Build())); }
   TMDIChild* New();
   void Save();
   // File > Save As, answering the dialog with `path`.
@@ -31,12 +24,9 @@ class MainWindowTest : public uitest::UiTest {
   const std::vector<ui::ShownMessage>& Messages() { return Prompts().Messages; }
 
   // The bytes the window's record would write.
-  static savefile::Bytes Image(const TMDIChild& window);
+  static fixture::Bytes Image(const TMDIChild& window);
 
   TMainForm* main_ = nullptr;
-
- private:
-  QTemporaryDir dir_;
 };
 
 // A message box of the program itself: text, caption, OK, no icon.

@@ -134,12 +134,12 @@ TEST_F(MainWindowTest, NewMakesAnUnloadedCharacterWindow) {
   EXPECT_EQ(window->CharNameEdit->Text(), "JohnDoe");
   EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of Items: ");
   EXPECT_EQ(window->ClassComboBox->ItemIndex(), -1);
-  EXPECT_EQ(Image(*window), savefile::Bytes(645, 0));
+  EXPECT_EQ(Image(*window), fixture::Bytes(645, 0));
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainWindowTest, OpenShowsTheDesignedDialogAndCaptionsTheWindowWithThePath) {
-  const QString path = WriteFile("hero.d2s", savefile::SaveFile().Name("Kashya").Build());
+  const QString path = WriteFile("hero.d2s", fixture::SaveFile().Name("Kashya").Build());
   TMDIChild* window = Open(path);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Caption(), path);
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, OpenShowsTheDesignedDialogAndCaptionsTheWindowWithThePath
 }
 
 TEST_F(MainWindowTest, OpenButtonOpensLikeTheMenu) {
-  Prompts().AnswerNextDialog(WriteFile("hero.d2s", savefile::SaveFile().Build()));
+  Prompts().AnswerNextDialog(WriteFile("hero.d2s", fixture::SaveFile().Build()));
   uitest::Click(main_->OpenBtn);
   EXPECT_EQ(ChildCount(), 1);
   EXPECT_NE(QApplication::focusWidget(), main_->OpenBtn);
@@ -170,19 +170,19 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
   uitest::Trigger(main_->FileOpenItem->Action());
   EXPECT_EQ(ChildCount(), 0);
 
-  const QString path = WriteFile("hero.d2s", savefile::SaveFile().Build());
+  const QString path = WriteFile("hero.d2s", fixture::SaveFile().Build());
   TMDIChild* window = Open(path);
   window->Record.Header[100] = 0xAB;
   Prompts().AnswerNextDialog(std::nullopt);
   uitest::Trigger(main_->FileSaveAsItem->Action());
   EXPECT_EQ(window->FileName, path);
-  EXPECT_EQ(ReadFile(path), savefile::SaveFile().Build());
+  EXPECT_EQ(ReadFile(path), fixture::SaveFile().Build());
   EXPECT_EQ(Prompts().UnansweredDialogs, 0);
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsFromItsLastChoice) {
-  TMDIChild* window = Open(WriteFile("hero.d2s", savefile::SaveFile().Build()));
+  TMDIChild* window = Open(WriteFile("hero.d2s", fixture::SaveFile().Build()));
   SaveAs(PathOf("first.d2s"));
   SaveAs(PathOf("second.d2s"));
   ASSERT_EQ(Prompts().Dialogs.size(), 3u);
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsFromItsLastChoice) {
 }
 
 TEST_F(MainWindowTest, OneFileOpenedTwiceGivesTwoIndependentWindows) {
-  const savefile::Bytes original = savefile::SaveFile().Name("Twin").Build();
+  const fixture::Bytes original = fixture::SaveFile().Name("Twin").Build();
   const QString path = WriteFile("hero.d2s", original);
   TMDIChild* first = Open(path);
   TMDIChild* second = Open(path);
@@ -215,23 +215,23 @@ TEST_F(MainWindowTest, OneFileOpenedTwiceGivesTwoIndependentWindows) {
 }
 
 TEST_F(MainWindowTest, SaveAndSaveAsActOnTheActiveCharacterWindow) {
-  TMDIChild* first = Open(WriteFile("a.d2s", savefile::SaveFile().Name("Alpha").Build()));
-  TMDIChild* second = Open(WriteFile("b.d2s", savefile::SaveFile().Name("Beta").Build()));
+  TMDIChild* first = Open(WriteFile("a.d2s", fixture::SaveFile().Name("Alpha").Build()));
+  TMDIChild* second = Open(WriteFile("b.d2s", fixture::SaveFile().Name("Beta").Build()));
   main_->MdiFrame->BringToFront(first);
   ASSERT_EQ(ActiveCharacter(), first);
   SaveAs(PathOf("c.d2s"));
   EXPECT_EQ(first->Caption(), PathOf("c.d2s"));
   EXPECT_EQ(second->Caption(), PathOf("b.d2s"));
-  EXPECT_EQ(ReadFile(PathOf("c.d2s")), savefile::SaveFile().Name("Alpha").Build());
+  EXPECT_EQ(ReadFile(PathOf("c.d2s")), fixture::SaveFile().Name("Alpha").Build());
 
   uitest::Click(main_->SaveBtn);
-  EXPECT_EQ(ReadFile(PathOf("c.d2s")), savefile::SaveFile().Name("Alpha").Build());
+  EXPECT_EQ(ReadFile(PathOf("c.d2s")), fixture::SaveFile().Name("Alpha").Build());
   EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainWindowTest, TheSavedWindowStaysActiveWhenTheMainWindowIsActivatedAgain) {
-  Open(WriteFile("a.d2s", savefile::SaveFile().Name("Alpha").Build()));
-  TMDIChild* second = Open(WriteFile("b.d2s", savefile::SaveFile().Name("Beta").Build()));
+  Open(WriteFile("a.d2s", fixture::SaveFile().Name("Alpha").Build()));
+  TMDIChild* second = Open(WriteFile("b.d2s", fixture::SaveFile().Name("Beta").Build()));
   uitest::ClickInto(second->StrengthEdit);
   SaveAs(PathOf("c.d2s"));
   EXPECT_EQ(second->ActiveControl(), nullptr);
@@ -261,8 +261,8 @@ TEST_F(MainWindowTest, CloseClosesOnlyTheActiveWindow) {
 }
 
 TEST_F(MainWindowTest, WindowMenuListsTheOpenWindowsAndActivatesOne) {
-  TMDIChild* first = Open(WriteFile("a.d2s", savefile::SaveFile().Build()));
-  Open(WriteFile("b.d2s", savefile::SaveFile().Build()));
+  TMDIChild* first = Open(WriteFile("a.d2s", fixture::SaveFile().Build()));
+  Open(WriteFile("b.d2s", fixture::SaveFile().Build()));
   QMenu* menu = main_->Window1->SubMenu();
   emit menu->aboutToShow();
   QStringList entries;
