@@ -1,7 +1,7 @@
 // The quest editor: the eleven flag boxes of one quest and the cow-level preset.
 #include "CharacterWindowFixture.h"
 
-using namespace savefile;
+using namespace fixture;
 
 namespace {
 

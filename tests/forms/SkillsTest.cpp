@@ -1,7 +1,7 @@
 // The class list, the skill list named after it, and the level of one skill.
 #include "CharacterWindowFixture.h"
 
-using namespace savefile;
+using namespace fixture;
 
 namespace {
 
