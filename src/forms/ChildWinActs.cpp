@@ -30,6 +30,9 @@ void TMDIChild::UpdateActCheckBoxes() {
     // The boxes fire their clicks as they are set; those must not write the
     // half-built display back into the record.
     const ScopedFlag updating(UpdatingActBoxes);
+    // A new window has chosen neither; the panel then starts at the first of each.
+    if (ActDifficultyComboBox->ItemIndex() < 0) ActDifficultyComboBox->SetItemIndex(0);
+    if (ActComboBox->ItemIndex() < 0) ActComboBox->SetItemIndex(0);
     const int difficulty = ActDifficultyComboBox->ItemIndex();
     const int act = ActComboBox->ItemIndex();
     const bool enabled = model::IsActEnabled(Record, difficulty, act);

@@ -76,6 +76,7 @@ TEST_F(IdentityFieldsTest, ControlsSitWhereTheyWereDesigned) {
 }
 
 TEST_F(IdentityFieldsTest, TheItemCountStaysClearOfTheEditItemsButton) {
+  window_ = New();
   window_->ItemCountCaption->SetCaption("Number of items: 65535");
   EXPECT_LT(window_->ItemCountCaption->geometry().right(), window_->ItemEditButton->geometry().left());
 }

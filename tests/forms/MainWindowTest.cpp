@@ -138,6 +138,18 @@ TEST_F(MainWindowTest, NewMakesAnUnloadedCharacterWindow) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(MainWindowTest, ANewWindowsActPanelShowsActOneOnceADifficultyIsChosen) {
+  TMDIChild* window = New();
+  uitest::PickWithKeyboard(window->ActDifficultyComboBox, 2);
+  EXPECT_EQ(window->ActComboBox->ItemIndex(), 0);
+  EXPECT_FALSE(window->WayPoint9CheckBox->isHidden());
+  EXPECT_EQ(window->WayPoint9CheckBox->Caption(), "Catacombs");
+  EXPECT_EQ(window->QuestSelectionComboBox->ItemText(window->QuestSelectionComboBox->ItemIndex()), "Den of Evil");
+
+  uitest::Click(window->WayPoint2CheckBox);
+  EXPECT_EQ(Image(*window)[486], 0x02) << "Hell's waypoint word, act I, second waypoint";
+}
+
 TEST_F(MainWindowTest, OpenShowsTheDesignedDialogAndCaptionsTheWindowWithThePath) {
   const QString path = WriteFile("hero.d2s", fixture::SaveFile().Name("Kashya").Build());
   TMDIChild* window = Open(path);
