@@ -50,7 +50,7 @@ TEST_F(ActsWaypointsTest, ClickingActOnesEnabledBoxClearsItsByteAndShowsItEnable
   const SaveFile file = SaveFile().Byte(ActAccess(Normal, ActI), 0x5A);
   Open(file);
 
-  ClickBox(window_->ActEnabledCheckBox);
+  uitest::Click(window_->ActEnabledCheckBox);
 
   EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{ActAccess(Normal, ActI)}));
   EXPECT_EQ(Image()[ActAccess(Normal, ActI)], 0x00);
@@ -63,7 +63,7 @@ TEST_F(ActsWaypointsTest, DisablingAnActZeroesItsByteAndGreysItsWaypointsWhichKe
   Show(Hell, ActIII);
   ASSERT_TRUE(window_->ActEnabledCheckBox->Checked());
 
-  ClickBox(window_->ActEnabledCheckBox);
+  uitest::Click(window_->ActEnabledCheckBox);
   EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{ActAccess(Hell, ActIII)}));
   EXPECT_EQ(Image()[ActAccess(Hell, ActIII)], 0x00);
   EXPECT_FALSE(window_->ActEnabledCheckBox->Checked());
@@ -72,7 +72,7 @@ TEST_F(ActsWaypointsTest, DisablingAnActZeroesItsByteAndGreysItsWaypointsWhichKe
     EXPECT_TRUE(box->Checked());
   }
 
-  ClickBox(window_->ActEnabledCheckBox);
+  uitest::Click(window_->ActEnabledCheckBox);
   EXPECT_EQ(Image()[ActAccess(Hell, ActIII)], 0x01);
   for (ui::CheckBox* box : Waypoints()) EXPECT_TRUE(box->isEnabled());
 }
@@ -95,16 +95,16 @@ TEST_F(ActsWaypointsTest, ActFourShowsThreeWaypointsAndThreeQuestsAndKeepsBitsTh
   EXPECT_EQ(window_->QuestSelectionComboBox->ItemText(1), "Terror's End");
   EXPECT_EQ(window_->QuestSelectionComboBox->ItemText(2), "Hell's Forge");
 
-  ClickBox(boxes[1]);
+  uitest::Click(boxes[1]);
   EXPECT_EQ(Word(Nightmare), word | (1u << 28));
-  ClickBox(boxes[0]);
-  ClickBox(boxes[2]);
+  uitest::Click(boxes[0]);
+  uitest::Click(boxes[2]);
   EXPECT_EQ(Word(Nightmare), 0xC0000000u | (1u << 28) | (1u << 29) | 0x155u);
 
   Show(Nightmare, ActI);
-  ClickBox(Waypoints()[3]);
+  uitest::Click(Waypoints()[3]);
   Show(Nightmare, ActIV);
-  ClickBox(Waypoints()[2]);
+  uitest::Click(Waypoints()[2]);
   EXPECT_EQ(Word(Nightmare), 0xC0000000u | (1u << 28) | 0x15Du);
   EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{WaypointWord(Nightmare), WaypointWord(Nightmare) + 3}));
 }
@@ -115,7 +115,7 @@ TEST_F(ActsWaypointsTest, AWaypointClickInActTwoChangesOnlyThatActsBitsOfThatDif
   const std::uint32_t before = Word(Nightmare);
   Show(Nightmare, ActII);
 
-  ClickBox(window_->WayPoint5CheckBox);
+  uitest::Click(window_->WayPoint5CheckBox);
 
   EXPECT_EQ(Word(Nightmare), before ^ (1u << 13));
   EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{WaypointWord(Nightmare) + 1}));

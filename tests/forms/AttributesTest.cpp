@@ -31,7 +31,7 @@ TEST_F(AttributesTest, TheTenEditsStoreInTheirOwnBytesAndShowTheValueReadBack) {
   SaveFile file;
   Open(file);
 
-  for (const Case& c : cases) Commit(window_->*c.edit, c.typed);
+  for (const Case& c : cases) uitest::CommitText(window_->*c.edit, c.typed);
 
   for (const Case& c : cases) EXPECT_EQ((window_->*c.edit)->Text(), c.shown);
   file.Dword(Strength, 11).Dword(Energy, static_cast<std::uint32_t>(-7)).Dword(Dexterity, 16).Dword(Vitality, 0x7FFFFFFF);
@@ -46,9 +46,9 @@ TEST_F(AttributesTest, AFailingValueStopsTheSequenceWhereItStandsEachTimeAnAttri
   const SaveFile file;
   Open(file);
 
-  Commit(window_->EnergyEdit, "5q");
+  uitest::CommitText(window_->EnergyEdit, "5q");
   uitest::TypeInto(window_->VitalityEdit, "77");
-  Commit(window_->StrengthEdit, "123");
+  uitest::CommitText(window_->StrengthEdit, "123");
 
   ASSERT_EQ(Messages().size(), 4u);
   for (const ui::ShownMessage& message : Messages()) ExpectConversionReport(message, "'5q' is not a valid integer value.");
@@ -59,7 +59,7 @@ TEST_F(AttributesTest, AFailingValueStopsTheSequenceWhereItStandsEachTimeAnAttri
   EXPECT_EQ(window_->EnergyEdit->Text(), "5q");
   EXPECT_EQ(window_->VitalityEdit->Text(), "77");
 
-  Commit(window_->EnergyEdit, "5");
+  uitest::CommitText(window_->EnergyEdit, "5");
   expected.Dword(Energy, 5).Dword(Vitality, 77);
   EXPECT_EQ(ChangedOffsets(expected.Build(), Image()), Offsets{});
   EXPECT_EQ(Messages().size(), 4u);
@@ -78,11 +78,11 @@ TEST_F(AttributesTest, UnspentPointsAreWrittenOnlyWhileAboveZero) {
 
     for (const char* notPositive : {"0", "-3"}) {
       SCOPED_TRACE(notPositive);
-      Commit(edit, notPositive);
+      uitest::CommitText(edit, notPositive);
       EXPECT_EQ(edit->Text(), notPositive);
       EXPECT_EQ(Image(), SaveFile(file).Without(c.field).Build());
     }
-    Commit(edit, "7");
+    uitest::CommitText(edit, "7");
     EXPECT_EQ(edit->Text(), "7");
     EXPECT_EQ(Image(), file.With(c.field, 7).Build());
   }
@@ -104,7 +104,7 @@ TEST_F(AttributesTest, ExperienceKeepsTheIntegerPartsLow32BitsWithTheRegionalSep
     const SaveFile file = SaveFile().With(Optional::Experience, 500);
     Open(file);
 
-    Commit(window_->ExperienceEdit, c.typed);
+    uitest::CommitText(window_->ExperienceEdit, c.typed);
 
     EXPECT_EQ(window_->ExperienceEdit->Text(), c.shown);
     SaveFile expected = file;
@@ -120,7 +120,7 @@ TEST_F(AttributesTest, ExperienceThatIsNoNumberIsReportedAndStoresNothing) {
   const SaveFile file = SaveFile().With(Optional::Experience, 500);
   Open(file);
 
-  Commit(window_->ExperienceEdit, "12x");
+  uitest::CommitText(window_->ExperienceEdit, "12x");
 
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'12x' is not a valid floating point value.");
@@ -153,7 +153,7 @@ TEST_F(AttributesTest, GoldAboveTheLimitOfTheLevelIsCutToItWithAMessage) {
     Open(file);
     Prompts().Messages.clear();
 
-    Commit(window_->*c.edit, c.typed);
+    uitest::CommitText(window_->*c.edit, c.typed);
 
     if (c.limited) {
       ASSERT_EQ(Messages().size(), 1u);

@@ -25,18 +25,3 @@ TMDIChild* CharacterWindowTest::Open(const fixture::Bytes& file, const QString& 
 
 fixture::Bytes CharacterWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record); }
 
-void CharacterWindowTest::ClickBox(ui::CheckBox* box) {
-  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-  uitest::ProcessEvents();
-}
-
-void CharacterWindowTest::Commit(QWidget* edit, const QString& text) {
-  uitest::TypeInto(edit, text);
-  uitest::PressKey(Qt::Key_Tab);
-}
-
-void ExpectConversionReport(const ui::ShownMessage& message, const QString& expectedText) {
-  EXPECT_EQ(message.Text, expectedText);
-  EXPECT_EQ(message.Caption, "Verdanex");
-  EXPECT_EQ(message.Icon, ui::MessageIcon::Stop);
-}

@@ -21,13 +21,6 @@ class CharacterWindowTest : public uitest::ScratchFilesTest {
   fixture::Bytes Image() const { return Image(*window_); }
   static fixture::Bytes Image(const TMDIChild& window);
 
-  // Clicks a check box on its square, where a person aims: a click on the empty
-  // part right of a short caption does not toggle it.
-  static void ClickBox(ui::CheckBox* box);
-
-  // Types `text` over the edit's text and leaves it with Tab, as a person commits a value.
-  static void Commit(QWidget* edit, const QString& text);
-
   const std::vector<ui::ShownMessage>& Messages() { return Prompts().Messages; }
 
   TMDIChild* window_ = nullptr;
@@ -37,5 +30,4 @@ class CharacterWindowTest : public uitest::ScratchFilesTest {
   ui::MdiFrame* frame_ = nullptr;
 };
 
-// The report of a rejected text: its message with a full stop, the title, a stop icon.
-void ExpectConversionReport(const ui::ShownMessage& message, const QString& expectedText);
+using uitest::ExpectConversionReport;

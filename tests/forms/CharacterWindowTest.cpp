@@ -33,20 +33,20 @@ TEST_F(CharacterRoundTripTest, EditsInEveryGroupAreSavedAndReopenedWhileEveryOth
 
   uitest::PickWithKeyboard(window_->ClassComboBox, Necro);
   uitest::PickWithMouse(window_->SkillComboBox, 5);
-  Commit(window_->SkillEdit, "20");
+  uitest::CommitText(window_->SkillEdit, "20");
   Show(Hell, ActII);
-  ClickBox(window_->ActEnabledCheckBox);
-  ClickBox(window_->WayPoint3CheckBox);
+  uitest::Click(window_->ActEnabledCheckBox);
+  uitest::Click(window_->WayPoint3CheckBox);
   Show(Nightmare, ActIII);
   uitest::PickWithMouse(window_->QuestSelectionComboBox, 2);
-  ClickBox(window_->Stage5CheckBox);
-  Commit(window_->StrengthEdit, "250");
-  Commit(window_->StaminaEdit, "321");
-  Commit(window_->StatPointsEdit, "0");
-  Commit(window_->SkillPointsEdit, "9");
-  Commit(window_->ExperienceEdit, "123456");
-  Commit(window_->GoldPersonEdit, "99999");
-  Commit(window_->GoldStashEdit, "150000");  // the limit at level 10
+  uitest::Click(window_->Stage5CheckBox);
+  uitest::CommitText(window_->StrengthEdit, "250");
+  uitest::CommitText(window_->StaminaEdit, "321");
+  uitest::CommitText(window_->StatPointsEdit, "0");
+  uitest::CommitText(window_->SkillPointsEdit, "9");
+  uitest::CommitText(window_->ExperienceEdit, "123456");
+  uitest::CommitText(window_->GoldPersonEdit, "99999");
+  uitest::CommitText(window_->GoldStashEdit, "150000");  // the limit at level 10
   uitest::TypeInto(window_->MaxManaEdit, "77");  // committed by the save itself
 
   ASSERT_TRUE(window_->SaveCharacterData(PathOf("saved.d2s")));

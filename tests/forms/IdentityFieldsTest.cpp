@@ -16,13 +16,6 @@ class IdentityFieldsTest : public MainWindowTest {
 
   void OpenWith(const SaveFile& file) { window_ = Open(file); }
 
-  // Types over the edit and leaves it with Tab, as a person commits a value.
-  static void Commit(QWidget* edit, const QString& text) {
-    uitest::TypeInto(edit, text);
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);  // typing nothing leaves the old text selected
-    uitest::PressKey(Qt::Key_Tab);
-  }
-
   fixture::Bytes NameField() const {
     return fixture::Bytes(window_->Record.Header.begin() + 8, window_->Record.Header.begin() + 24);
   }
@@ -154,18 +147,18 @@ TEST_F(IdentityFieldsTest, LevelEditsConvertStoreAndShowBack) {
   for (const auto& c : charSelect) {
     SCOPED_TRACE(c.Typed.toStdString());
     const fixture::Bytes before = Image(*window_);
-    Commit(window_->CharSelectLevelEdit, c.Typed);
+    uitest::CommitText(window_->CharSelectLevelEdit, c.Typed);
     EXPECT_EQ(fixture::LoadLE(Image(*window_), 36, 2), c.Stored);
     EXPECT_EQ(window_->CharSelectLevelEdit->Text(), c.Shown);
     for (std::size_t offset : fixture::ChangedOffsets(before, Image(*window_))) EXPECT_TRUE(offset == 36 || offset == 37);
   }
 
-  Commit(window_->LevelEdit, "-5");
+  uitest::CommitText(window_->LevelEdit, "-5");
   EXPECT_EQ(LevelBytes(), 0xFFFFFFFBu);
   EXPECT_EQ(window_->LevelEdit->Text(), "-5");
-  Commit(window_->LevelEdit, "0xFFFFFFFF");
+  uitest::CommitText(window_->LevelEdit, "0xFFFFFFFF");
   EXPECT_EQ(window_->LevelEdit->Text(), "-1");
-  Commit(window_->LevelEdit, "$10");
+  uitest::CommitText(window_->LevelEdit, "$10");
   EXPECT_EQ(LevelBytes(), 16u);
   EXPECT_TRUE(Messages().empty());
 }
@@ -185,14 +178,14 @@ TEST_F(IdentityFieldsTest, RejectedTextIsReportedAndStoresNothing) {
     SCOPED_TRACE(c.Typed.toStdString());
     Prompts().Messages.clear();
     const fixture::Bytes before = Image(*window_);
-    Commit(window_->LevelEdit, c.Typed);
+    uitest::CommitText(window_->LevelEdit, c.Typed);
     ASSERT_EQ(Messages().size(), 1u);
     ExpectConversionReport(Messages()[0], c.Report);
     EXPECT_EQ(Image(*window_), before);
     EXPECT_EQ(window_->LevelEdit->Text(), c.Typed);
   }
   Prompts().Messages.clear();
-  Commit(window_->CharSelectLevelEdit, "1 2");
+  uitest::CommitText(window_->CharSelectLevelEdit, "1 2");
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'1 2' is not a valid integer value.");
 }

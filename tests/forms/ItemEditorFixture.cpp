@@ -49,12 +49,6 @@ QColor ItemEditorTest::CellColor(ui::DrawGrid* grid, int col, int row) {
   return image.pixelColor(centre);
 }
 
-void ItemEditorTest::Commit(QWidget* edit, const QString& text) {
-  uitest::TypeInto(edit, text);
-  if (text.isEmpty()) uitest::PressKey(Qt::Key_Delete);  // typing nothing leaves the old text selected
-  uitest::PressKey(Qt::Key_Tab);
-}
-
 fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record); }
 
 void ItemEditorTest::LoadItem(const fixture::Bytes& file, const QString& name) {

@@ -25,8 +25,6 @@ class ItemEditorTest : public uitest::ScratchFilesTest {
   static void ClickCell(ui::DrawGrid* grid, int col, int row, Qt::MouseButton button = Qt::LeftButton);
   // The colour painted at the centre of a cell.
   static QColor CellColor(ui::DrawGrid* grid, int col, int row);
-  // Types `text` over the edit's text and leaves it with Tab.
-  static void Commit(QWidget* edit, const QString& text);
 
   // The character's record as it would be written.
   fixture::Bytes Image() const;

@@ -9,7 +9,7 @@ using fixture::Place;
 TEST_F(ItemEditorTest, FileSaveWhileTheEditorIsActiveWritesItsCharacter) {
   OpenEditorFor({Item(1).At(Place::Inventory, 0, 0).Quantity(1)});
   ClickCell(editor_->InventoryGrid, 0, 0);
-  Commit(editor_->QuantityEdit, "99");
+  uitest::CommitText(editor_->QuantityEdit, "99");
   // An entry still being typed is not part of what is saved.
   uitest::TypeInto(editor_->MaxDurabilityEdit, "5");
   ASSERT_EQ(main_->MdiFrame->ActiveChild(), editor_);
@@ -74,7 +74,7 @@ TEST_F(ItemEditorTest, ASavedCharacterReopensWithEveryItemWhereItWasPut) {
   ClickCell(editor_->CubeGrid, 2, 0);
   LoadItem(fixture::ItemFile(Item(13).At(Place::Stash, 4, 2).Record(), 0, 0, ""), "cube.item");
   ClickCell(editor_->InventoryGrid, 9, 3);
-  Commit(editor_->QuantityEdit, "42");
+  uitest::CommitText(editor_->QuantityEdit, "42");
   Prompts().AnswerNextDialog(PathOf("after.d2s"));
   uitest::Trigger(main_->FileSaveAsItem->Action());
   ASSERT_TRUE(Messages().empty());

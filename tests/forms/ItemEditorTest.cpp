@@ -89,8 +89,8 @@ TEST_F(ItemEditorTest, DetailsStartEnabledAndEmptyExceptSizeAndDescription) {
 
   // With nothing selected the details change nothing, not even with a text that is no number.
   const fixture::Bytes before = Image();
-  Commit(editor_->QuantityEdit, "x");
-  Commit(editor_->CurrentDurabilityEdit, "9");
+  uitest::CommitText(editor_->QuantityEdit, "x");
+  uitest::CommitText(editor_->CurrentDurabilityEdit, "9");
   uitest::Click(editor_->IdentifiedCheckBox);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Image(), before);

@@ -36,7 +36,7 @@ TEST_F(ItemEditorTest, SmallNumbersAboveTwoFiftyFiveAreRefusedAndOthersKeepTheir
     ui::Edit* edit = editor_->*number.Control;
     const QString shown = edit->Text();
 
-    Commit(edit, "256");
+    uitest::CommitText(edit, "256");
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].Text, number.TooBig);
     EXPECT_EQ(Messages()[0].Caption, "Number too big");
@@ -47,7 +47,7 @@ TEST_F(ItemEditorTest, SmallNumbersAboveTwoFiftyFiveAreRefusedAndOthersKeepTheir
     // Each stored value touches only the field's own eight bits.
     for (const auto& [typed, stored] : std::vector<std::pair<QString, int>>{{"255", 255}, {"40", 40}, {"-1", 255},
                                                                               {"-20", 236}, {"0", 0}}) {
-      Commit(edit, typed);
+      uitest::CommitText(edit, typed);
       EXPECT_EQ(edit->Text(), QString::number(stored)) << typed.toStdString();
       Item expected = Sample();
       EXPECT_EQ(ItemRecord(0), (expected.*number.Set)(stored).Record()) << typed.toStdString();
@@ -63,7 +63,7 @@ TEST_F(ItemEditorTest, SmallNumbersAboveTwoFiftyFiveAreRefusedAndOthersKeepTheir
 TEST_F(ItemEditorTest, MaxDurabilityFortyIsStoredAndShown) {
   OpenEditorFor({Sample()});
   ClickCell(editor_->InventoryGrid, 4, 2);
-  Commit(editor_->MaxDurabilityEdit, "40");
+  uitest::CommitText(editor_->MaxDurabilityEdit, "40");
   EXPECT_EQ(fixture::MaxDurabilityOf(ItemRecord(0)), 40);
   EXPECT_EQ(editor_->MaxDurabilityEdit->Text(), "40");
 }
@@ -84,7 +84,7 @@ TEST_F(ItemEditorTest, ATextThatIsNoNumberIsReportedAndChangesNothing) {
     const fixture::Bytes before = Image();
     const model::DiabloItem sizes = *character_->Record.Items[0];
     Prompts().Messages.clear();
-    Commit(edit, entry.Typed);
+    uitest::CommitText(edit, entry.Typed);
     ASSERT_EQ(Messages().size(), 1u) << edit->objectName().toStdString();
     EXPECT_EQ(Messages()[0].Text, "'" + entry.Typed + "' is not a valid integer value.");
     EXPECT_EQ(Messages()[0].Caption, "Verdanex");
@@ -94,15 +94,15 @@ TEST_F(ItemEditorTest, ATextThatIsNoNumberIsReportedAndChangesNothing) {
     EXPECT_EQ(character_->Record.Items[0]->Rows, sizes.Rows);
     EXPECT_EQ(character_->Record.Items[0]->Columns, sizes.Columns);
     // A number again, so that leaving the edit later reports nothing.
-    Commit(edit, "1");
+    uitest::CommitText(edit, "1");
   }
 }
 
 TEST_F(ItemEditorTest, SizeAndDescriptionAreStoredBesideTheRecord) {
   OpenEditorFor({Sample()});
   ClickCell(editor_->InventoryGrid, 4, 2);
-  Commit(editor_->RowsEdit, "37");  // takes one character
-  Commit(editor_->ColumnsEdit, "2");
+  uitest::CommitText(editor_->RowsEdit, "37");  // takes one character
+  uitest::CommitText(editor_->ColumnsEdit, "2");
   uitest::TypeInto(editor_->ItemDescriptionEdit, "Sword of ");
   QTest::sendKeyEvent(QTest::Click, editor_->ItemDescriptionEdit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
   uitest::PressKey(Qt::Key_Tab);

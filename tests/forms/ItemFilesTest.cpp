@@ -61,9 +61,9 @@ TEST_F(ItemEditorTest, SavingWritesTheSelectedRecordWithItsSizeAndDescription) {
   const Item item = Item(5).At(Place::Cube, 2, 3).Quantity(14);
   OpenEditorFor({Item(4).At(Place::Cube, 0, 0), item});
   ClickCell(editor_->CubeGrid, 2, 3);
-  Commit(editor_->RowsEdit, "2");
-  Commit(editor_->ColumnsEdit, "3");
-  Commit(editor_->ItemDescriptionEdit, "Rune blade");
+  uitest::CommitText(editor_->RowsEdit, "2");
+  uitest::CommitText(editor_->ColumnsEdit, "3");
+  uitest::CommitText(editor_->ItemDescriptionEdit, "Rune blade");
   const fixture::Bytes before = Image();
 
   Prompts().AnswerNextDialog(PathOf("blade.item"));
@@ -119,7 +119,7 @@ TEST_F(ItemEditorTest, ASaveCutShortByAFullDiskSaysSoAndKeepsTheOldFile) {
   const Item item = Item(5).At(Place::Inventory, 0, 0);
   OpenEditorFor({item});
   ClickCell(editor_->InventoryGrid, 0, 0);
-  Commit(editor_->ItemDescriptionEdit, "Rune blade");
+  uitest::CommitText(editor_->ItemDescriptionEdit, "Rune blade");
   const fixture::Bytes old = fixture::ItemFile(Item(9).Record(), 1, 1, "Old");
   const QString path = WriteFile("blade.item", old);
   for (rlim_t room : {rlim_t{10}, rlim_t{45}}) {  // cut in the record, in the description
@@ -201,7 +201,7 @@ TEST_F(ItemEditorTest, LoadingOverARecordReplacesItAndPutsTheNewOneLast) {
   EXPECT_EQ(fixture::RecordIn(image, 2), InInventoryCell(WithoutGems(Incoming().Record()), 1, 0));
 
   // The edits now reach the new record.
-  Commit(editor_->QuantityEdit, "12");
+  uitest::CommitText(editor_->QuantityEdit, "12");
   EXPECT_EQ(fixture::QuantityOf(ItemRecord(2)), 12);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 1, 0), Yellow);
 }

@@ -35,15 +35,3 @@ void MainWindowTest::SaveAs(const QString& path) {
 TMDIChild* MainWindowTest::ActiveCharacter() const { return qobject_cast<TMDIChild*>(main_->MdiFrame->ActiveChild()); }
 
 fixture::Bytes MainWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record); }
-
-void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption) {
-  EXPECT_EQ(message.Text, text);
-  EXPECT_EQ(message.Caption, caption);
-  EXPECT_EQ(message.Icon, ui::MessageIcon::None);
-}
-
-void ExpectConversionReport(const ui::ShownMessage& message, const QString& text) {
-  EXPECT_EQ(message.Text, text);
-  EXPECT_EQ(message.Caption, "Verdanex");
-  EXPECT_EQ(message.Icon, ui::MessageIcon::Stop);
-}

@@ -29,7 +29,5 @@ class MainWindowTest : public uitest::ScratchFilesTest {
   TMainForm* main_ = nullptr;
 };
 
-// A message box of the program itself: text, caption, OK, no icon.
-void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption);
-// The form layer's report of a rejected text: message, full stop, title, stop icon.
-void ExpectConversionReport(const ui::ShownMessage& message, const QString& text);
+using uitest::ExpectConversionReport;
+using uitest::ExpectMessage;

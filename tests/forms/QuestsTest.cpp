@@ -52,7 +52,7 @@ TEST_F(QuestsTest, EachBoxShowsAndWritesItsOwnBit) {
     ExpectBoxesShow(static_cast<std::uint16_t>(1u << b.bit));
     EXPECT_EQ((window_->*b.box)->Caption(), b.caption);
 
-    ClickBox(window_->*b.box);
+    uitest::Click(window_->*b.box);
 
     EXPECT_EQ(Pair(Hell, ActIII, 2), 0);
     EXPECT_FALSE((window_->*b.box)->Checked());
@@ -63,9 +63,9 @@ TEST_F(QuestsTest, StageFourIsBitThreeAndCompletionFlagTwoIsBitTwelve) {
   const SaveFile file = SaveFile().Word(QuestPair(Normal, ActI, 0), 0x0000);
   Open(file);
 
-  ClickBox(window_->Stage4CheckBox);
+  uitest::Click(window_->Stage4CheckBox);
   EXPECT_EQ(Image()[QuestPair(Normal, ActI, 0)], 0x08);
-  ClickBox(window_->QuestCompleteCheckBox2);
+  uitest::Click(window_->QuestCompleteCheckBox2);
   EXPECT_EQ(Image()[QuestPair(Normal, ActI, 0) + 1], 0x10);
   EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{QuestPair(Normal, ActI, 0), QuestPair(Normal, ActI, 0) + 1}));
 }
@@ -76,9 +76,9 @@ TEST_F(QuestsTest, BitsWithoutABoxShowNothingAndSurviveEveryClick) {
   Show(Nightmare, ActI, 5);
   ExpectBoxesShow(0);
 
-  ClickBox(window_->Stage6CheckBox);
-  ClickBox(window_->RewardCheckBox);
-  ClickBox(window_->Stage6CheckBox);
+  uitest::Click(window_->Stage6CheckBox);
+  uitest::Click(window_->RewardCheckBox);
+  uitest::Click(window_->Stage6CheckBox);
 
   EXPECT_EQ(Pair(Nightmare, ActI, 5), unmanaged | 0x0002);
 }
@@ -91,7 +91,7 @@ TEST_F(QuestsTest, ActFoursQuestsSitAtOffsetsFiftyTwoToFiftySeven) {
     Show(Hell, ActIV, quest);
     const bool wasChecked = window_->MultiplayerDoneCheckBox->Checked();
 
-    ClickBox(window_->MultiplayerDoneCheckBox);
+    uitest::Click(window_->MultiplayerDoneCheckBox);
 
     const std::size_t offset = 330 + 52 + 2 * quest;
     EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{offset + 1}));

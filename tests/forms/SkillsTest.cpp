@@ -53,7 +53,7 @@ TEST_F(SkillsTest, AfterAClassChangeNoSkillIsSelectedAndATypedLevelStoresNothing
   EXPECT_EQ(window_->SkillComboBox->ItemText(7), "Telekenesis");
   const Bytes before = Image();
 
-  Commit(window_->SkillEdit, "5");
+  uitest::CommitText(window_->SkillEdit, "5");
 
   EXPECT_EQ(Image(), before);
   EXPECT_TRUE(Messages().empty());
@@ -81,7 +81,7 @@ TEST_F(SkillsTest, ALevelStoresItsLowByteAndShowsTheByte) {
     Open(file);
     uitest::PickWithKeyboard(window_->SkillComboBox, 0);
 
-    Commit(window_->SkillEdit, c.typed);
+    uitest::CommitText(window_->SkillEdit, c.typed);
 
     EXPECT_EQ(ChangedOffsets(file.Build(), Image()), (Offsets{file.SkillsOffset()}));
     EXPECT_EQ(Image()[file.SkillsOffset()], c.stored);
@@ -107,7 +107,7 @@ TEST_F(SkillsTest, TextThatIsNoNumberIsReportedAndStoresNothing) {
   Open(file);
   uitest::PickWithKeyboard(window_->SkillComboBox, 3);
 
-  Commit(window_->SkillEdit, "q");
+  uitest::CommitText(window_->SkillEdit, "q");
 
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'q' is not a valid integer value.");

@@ -157,4 +157,22 @@ void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item) {
   ProcessEvents();
 }
 
+void CommitText(QWidget* edit, const QString& text) {
+  TypeInto(edit, text);
+  if (text.isEmpty()) PressKey(Qt::Key_Delete);  // typing nothing leaves the old text selected
+  PressKey(Qt::Key_Tab);
+}
+
+void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption) {
+  EXPECT_EQ(message.Text, text);
+  EXPECT_EQ(message.Caption, caption);
+  EXPECT_EQ(message.Icon, ui::MessageIcon::None);
+}
+
+void ExpectConversionReport(const ui::ShownMessage& message, const QString& text) {
+  EXPECT_EQ(message.Text, text);
+  EXPECT_EQ(message.Caption, "Verdanex");
+  EXPECT_EQ(message.Icon, ui::MessageIcon::Stop);
+}
+
 }  // namespace uitest

@@ -45,6 +45,9 @@ void ClickInto(QWidget* control);
 void Click(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
 // Focuses the edit by a click, selects its text and types `text` over it.
 void TypeInto(QWidget* edit, const QString& text);
+// Types `text` over the edit's text (clearing it when `text` is empty) and
+// leaves it with Tab, as a person commits a value.
+void CommitText(QWidget* edit, const QString& text);
 // Presses a key on the widget that has the focus (Tab moves along the tab order).
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Picks item `index` of a drop-down list with the keyboard (focus, Home, Down...).
@@ -62,5 +65,10 @@ void OpenMenu(ui::MenuItem* menu);
 void HighlightMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
 // Opens the item's drop-down menu and clicks the item.
 void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
+
+// A message box of the program itself: text, caption, OK, no icon.
+void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption);
+// The form layer's report of a rejected text: message, full stop, title, stop icon.
+void ExpectConversionReport(const ui::ShownMessage& message, const QString& text);
 
 }  // namespace uitest
