@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers, runs every
-# test on Qt's offscreen platform, then runs each fuzz target for a bounded number of inputs.
+# Installs what is missing, runs each fuzz target for a bounded number of
+# inputs, then builds everything with the sanitizers and runs every test on
+# Qt's offscreen platform. The test summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+
+scripts/fuzz.sh
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERDANEX_SANITIZE=ON
@@ -15,5 +18,3 @@ export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-
-scripts/fuzz.sh
