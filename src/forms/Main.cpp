@@ -74,6 +74,7 @@ TMainForm::TMainForm()
   Q_INIT_RESOURCE(ToolButtons);  // the pictures live in this static library
   SetCaption("Verdanex");
   SetDesignSize(516, 478);
+  SetSystemSize();
 
   CreateMenu();
   CreateSpeedPanel();

@@ -1,5 +1,6 @@
 #include "Edit.h"
 
+#include <QFocusEvent>
 #include <algorithm>
 
 namespace ui {
@@ -22,6 +23,19 @@ void Edit::SetText(const QString& text) {
   // Text placed by the program may be longer than the person may type.
   if (maxLength_ > 0 && text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   setText(text);
+}
+
+// A click places the cursor; coming back from a menu keeps the selection.
+void Edit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      break;
+    default:
+      selectAll();
+  }
 }
 
 int Edit::MaxLength() const { return maxLength_; }

@@ -8,7 +8,8 @@ namespace ui {
 
 // OnChange fires on every change of the text, typed or set by code. OnExit
 // fires when the focus leaves it for another control of the same form; not
-// when another window, a menu or a message box takes the focus.
+// when another window, a menu or a message box takes the focus. Reached by
+// the keyboard or by the program, its text is selected, so typing replaces it.
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
@@ -20,6 +21,9 @@ class Edit : public QLineEdit {
 
   Handler OnChange;
   Handler OnExit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void FollowLimit();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "Application.h"
@@ -56,7 +57,9 @@ void Form::ApplyDesignSize() {
   if (subWindow_) {
     subWindow_->resize(designSize_);
   } else if (isWindow()) {
-    resize(designSize_ - (frameGeometry().size() - size()));
+    QSize outer = designSize_;
+    if (systemSize_ && screen()) outer = outer.expandedTo(screen()->availableSize() * 3 / 4);
+    resize(outer - (frameGeometry().size() - size()));
   } else {
     resize(designSize_);
   }

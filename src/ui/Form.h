@@ -28,6 +28,10 @@ class Form : public QWidget {
 
   // The designed outer size; for a child window the size of its frame.
   void SetDesignSize(int width, int height);
+  // Leaves the first size of a top-level window to the window system, as a
+  // default placement does: three quarters of the screen's free area, never
+  // less than the designed size.
+  void SetSystemSize() { systemSize_ = true; }
 
   // The control that has, or had last, the keyboard focus in this form.
   QWidget* ActiveControl() const;
@@ -74,6 +78,7 @@ class Form : public QWidget {
   QMdiSubWindow* subWindow_ = nullptr;
   bool closing_ = false;
   bool created_ = false;
+  bool systemSize_ = false;
   QSize designSize_;
 };
 

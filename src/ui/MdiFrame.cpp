@@ -14,6 +14,9 @@ namespace ui {
 
 MdiFrame::MdiFrame(QWidget* parent) : QMdiArea(parent) {
   setObjectName(QStringLiteral("MdiFrame"));
+  // A child larger than the frame can still be reached, as in a classic MDI client.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(this, &QMdiArea::subWindowActivated, this, &MdiFrame::ReportActiveChildChange);
 }
 

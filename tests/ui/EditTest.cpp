@@ -176,4 +176,24 @@ TEST_F(EditTest, TypingInsideTheTextKeepsTheCursorThere) {
   }
 }
 
+TEST_F(EditTest, ReachedByKeyboardOrProgramTheTextIsSelectedButAClickPlacesTheCursor) {
+  form->Second->SetText("old");
+  uitest::ClickInto(form->First);
+  uitest::PressKey(Qt::Key_Tab);
+  QTest::keyClicks(form->Second, "new");
+  EXPECT_EQ(form->Second->Text(), "new") << "Tab";
+
+  form->SetActiveControl(form->First);
+  form->First->SetText("keep");
+  form->SetActiveControl(form->Second);
+  form->SetActiveControl(form->First);
+  QTest::keyClicks(form->First, "x");
+  EXPECT_EQ(form->First->Text(), "x") << "the program moving the focus";
+
+  form->Second->SetText("old");
+  QTest::mouseClick(form->Second, Qt::LeftButton, Qt::NoModifier, QPoint(form->Second->width() - 4, 11));
+  QTest::keyClicks(form->Second, "er");
+  EXPECT_EQ(form->Second->Text(), "older") << "a click";
+}
+
 }  // namespace

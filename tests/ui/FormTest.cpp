@@ -2,7 +2,9 @@
 // back in the event loop; the focused control; aligned controls.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include "UiTest.h"
 #include "ui/Application.h"
@@ -82,6 +84,25 @@ TEST_F(FormTest, CaptionAndDesignSize) {
   EXPECT_EQ(form->frameGeometry().size(), QSize(516, 478));
   EXPECT_EQ(form->Frame(), nullptr);
   EXPECT_EQ(form->SubWindow(), nullptr);
+}
+
+TEST_F(FormTest, ASystemSizedWindowTakesThreeQuartersOfTheScreenButNoLessThanItsDesign) {
+  const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  const struct {
+    QSize Design;
+    QSize Shown;
+  } cases[] = {
+      {{100, 80}, available * 3 / 4},
+      {available, available},
+  };
+  for (const auto& c : cases) {
+    auto* form = new Watched;
+    form->SetDesignSize(c.Design.width(), c.Design.height());
+    form->SetSystemSize();
+    form->show();
+    EXPECT_EQ(form->frameGeometry().size(), c.Shown);
+    delete form;
+  }
 }
 
 struct Edits : ui::Form {
