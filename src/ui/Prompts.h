@@ -11,10 +11,10 @@ enum class MessageIcon { None, Stop };
 enum class DialogKind { Open, Save };
 
 struct FileDialogOptions {
-  QString Title;
-  QString Filter;      // "description|pattern|description|pattern"
-  QString DefaultExt;  // added to a typed name that has none, e.g. "d2s"
-  QString FileName;    // the name the dialog starts with
+  QString Title = {};
+  QString Filter = {};      // "description|pattern|description|pattern"
+  QString DefaultExt = {};  // added to a typed name that has none, e.g. "d2s"
+  QString FileName = {};    // the name the dialog starts with
   bool FileMustExist = false;
   bool PathMustExist = false;
   bool OverwritePrompt = false;

@@ -73,13 +73,12 @@ TEST_F(ItemEditorTest, SavingWritesTheSelectedRecordWithItsSizeAndDescription) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Image(), before);
   ASSERT_EQ(Prompts().Dialogs.size(), 1u);
-  const ui::ShownDialog& dialog = Prompts().Dialogs[0];
-  EXPECT_EQ(dialog.Kind, ui::DialogKind::Save);
-  EXPECT_EQ(dialog.Options.Title, "Save item as...");
-  EXPECT_EQ(dialog.Options.Filter, "Item files (*.item)|*.item|All files (*.*)|*.*");
-  EXPECT_EQ(dialog.Options.DefaultExt, "item");
-  EXPECT_TRUE(dialog.Options.PathMustExist);
-  EXPECT_TRUE(dialog.Options.OverwritePrompt);
+  uitest::ExpectDialog(Prompts().Dialogs[0], ui::DialogKind::Save,
+                       {.Title = "Save item as...",
+                        .Filter = "Item files (*.item)|*.item|All files (*.*)|*.*",
+                        .DefaultExt = "item",
+                        .PathMustExist = true,
+                        .OverwritePrompt = true});
 }
 
 TEST_F(ItemEditorTest, SavingAGemmedRecordGivesNoticeFirstAndKeepsItsGemBits) {
@@ -174,14 +173,13 @@ TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {
   EXPECT_EQ(editor_->ItemDescriptionEdit->Text(), "Loaded");
   EXPECT_TRUE(editor_->SocketedCheckBox->isEnabled());
   ASSERT_EQ(Prompts().Dialogs.size(), 1u);
-  const ui::ShownDialog& dialog = Prompts().Dialogs[0];
-  EXPECT_EQ(dialog.Kind, ui::DialogKind::Open);
-  EXPECT_EQ(dialog.Options.Title, "Choose an item file to put in the selected slot");
-  EXPECT_EQ(dialog.Options.Filter, "item files (*.item)|*.item|All files (*.*)|*.*");
-  EXPECT_EQ(dialog.Options.DefaultExt, "item");
-  EXPECT_TRUE(dialog.Options.FileMustExist);
-  EXPECT_TRUE(dialog.Options.PathMustExist);
-  EXPECT_TRUE(dialog.Options.ReadOnlyBoxChecked);
+  uitest::ExpectDialog(Prompts().Dialogs[0], ui::DialogKind::Open,
+                       {.Title = "Choose an item file to put in the selected slot",
+                        .Filter = "item files (*.item)|*.item|All files (*.*)|*.*",
+                        .DefaultExt = "item",
+                        .FileMustExist = true,
+                        .PathMustExist = true,
+                        .ReadOnlyBoxChecked = true});
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -159,15 +159,13 @@ TEST_F(MainWindowTest, OpenShowsTheDesignedDialogAndCaptionsTheWindowWithThePath
   EXPECT_EQ(window->CharNameEdit->Text(), "Kashya");
 
   ASSERT_EQ(Prompts().Dialogs.size(), 1u);
-  const ui::ShownDialog& dialog = Prompts().Dialogs[0];
-  EXPECT_EQ(dialog.Kind, ui::DialogKind::Open);
-  EXPECT_EQ(dialog.Options.Title, "Select character save file to open");
-  EXPECT_EQ(dialog.Options.Filter, "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
-  EXPECT_EQ(dialog.Options.DefaultExt, "d2s");
-  EXPECT_TRUE(dialog.Options.FileMustExist);
-  EXPECT_TRUE(dialog.Options.PathMustExist);
-  EXPECT_TRUE(dialog.Options.ReadOnlyBoxChecked);
-  EXPECT_FALSE(dialog.Options.OverwritePrompt);
+  uitest::ExpectDialog(Prompts().Dialogs[0], ui::DialogKind::Open,
+                       {.Title = "Select character save file to open",
+                        .Filter = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*",
+                        .DefaultExt = "d2s",
+                        .FileMustExist = true,
+                        .PathMustExist = true,
+                        .ReadOnlyBoxChecked = true});
 }
 
 TEST_F(MainWindowTest, OpenButtonOpensLikeTheMenu) {
@@ -198,13 +196,12 @@ TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsFromItsLastChoice) {
   SaveAs(PathOf("first.d2s"));
   SaveAs(PathOf("second.d2s"));
   ASSERT_EQ(Prompts().Dialogs.size(), 3u);
-  const ui::FileDialogOptions& first = Prompts().Dialogs[1].Options;
-  EXPECT_EQ(Prompts().Dialogs[1].Kind, ui::DialogKind::Save);
-  EXPECT_EQ(first.Title, "Save character as...");
-  EXPECT_EQ(first.Filter, "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
-  EXPECT_EQ(first.DefaultExt, "d2s");
-  EXPECT_TRUE(first.OverwritePrompt);
-  EXPECT_EQ(first.FileName, "");  // not filled from the window's file
+  // Not filled from the window's file.
+  uitest::ExpectDialog(Prompts().Dialogs[1], ui::DialogKind::Save,
+                       {.Title = "Save character as...",
+                        .Filter = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*",
+                        .DefaultExt = "d2s",
+                        .OverwritePrompt = true});
   EXPECT_EQ(Prompts().Dialogs[2].Options.FileName, PathOf("first.d2s"));
   EXPECT_EQ(window->FileName, PathOf("second.d2s"));
 }

@@ -175,4 +175,16 @@ void ExpectConversionReport(const ui::ShownMessage& message, const QString& text
   EXPECT_EQ(message.Icon, ui::MessageIcon::Stop);
 }
 
+void ExpectDialog(const ui::ShownDialog& shown, ui::DialogKind kind, const ui::FileDialogOptions& options) {
+  EXPECT_EQ(shown.Kind, kind);
+  EXPECT_EQ(shown.Options.Title, options.Title);
+  EXPECT_EQ(shown.Options.Filter, options.Filter);
+  EXPECT_EQ(shown.Options.DefaultExt, options.DefaultExt);
+  EXPECT_EQ(shown.Options.FileName, options.FileName);
+  EXPECT_EQ(shown.Options.FileMustExist, options.FileMustExist);
+  EXPECT_EQ(shown.Options.PathMustExist, options.PathMustExist);
+  EXPECT_EQ(shown.Options.OverwritePrompt, options.OverwritePrompt);
+  EXPECT_EQ(shown.Options.ReadOnlyBoxChecked, options.ReadOnlyBoxChecked);
+}
+
 }  // namespace uitest

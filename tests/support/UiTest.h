@@ -70,5 +70,7 @@ void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
 void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption);
 // The form layer's report of a rejected text: message, full stop, title, stop icon.
 void ExpectConversionReport(const ui::ShownMessage& message, const QString& text);
+// A file dialog shown with exactly these options.
+void ExpectDialog(const ui::ShownDialog& shown, ui::DialogKind kind, const ui::FileDialogOptions& options);
 
 }  // namespace uitest
