@@ -38,7 +38,7 @@ QString WriteSave(const QTemporaryDir& scratch, const QString& name, const fixtu
 }
 
 void SavePicture(QWidget* window, const QDir& folder, const QString& name) {
-  input::Settle();
+  person::ProcessEvents();
   const QString path = folder.filePath(name);
   Require(window->grab().save(path), "cannot save " + path.toStdString());
   std::cout << path.toStdString() << "\n";
@@ -46,7 +46,7 @@ void SavePicture(QWidget* window, const QDir& folder, const QString& name) {
 
 TMDIChild* Open(TMainForm* main, const QString& path) {
   main->CreateCharacterWindow(path);
-  input::Settle();
+  person::ProcessEvents();
   auto* window = qobject_cast<TMDIChild*>(main->MdiFrame->ActiveChild());
   Require(window != nullptr, "no character window for " + path.toStdString());
   return window;
@@ -57,7 +57,7 @@ TMDIChild* Open(TMainForm* main, const QString& path) {
 void MakeRoomForTwoStacked(TMainForm* main, const TMDIChild* window) {
   const int missing = 2 * window->SubWindow()->height() - main->MdiFrame->viewport()->height();
   if (missing > 0) main->resize(main->width(), main->height() + missing);
-  input::Settle();
+  person::ProcessEvents();
 }
 
 void Shoot(const QDir& folder) {
@@ -70,23 +70,23 @@ void Shoot(const QDir& folder) {
   auto* main = ui::CreateForm<TMainForm>();
   ui::Application().SetMainForm(main);
   main->resize(1000, 760);
-  input::Activate(main);
+  person::Activate(main);
 
   MakeRoomForTwoStacked(main, Open(main, amazon));
   Open(main, barbarian);
-  input::ClickMenuItem(main->Window1, main->WindowTileItem);
+  person::ClickMenuItem(main->Window1, main->WindowTileItem);
   SavePicture(main, folder, "main-window.png");
 
   TMDIChild* acts = Open(main, amazon);
-  input::Pick(acts->ActDifficultyComboBox, Nightmare);
+  person::PickWithKeyboard(acts->ActDifficultyComboBox, Nightmare);
   SavePicture(acts->SubWindow(), folder, "character-act1.png");
-  input::Pick(acts->ActComboBox, ActIV);
+  person::PickWithKeyboard(acts->ActComboBox, ActIV);
   SavePicture(acts->SubWindow(), folder, "character-act4.png");
 
   TMDIChild* owner = Open(main, carrier);
-  input::Click(owner->ItemEditButton);
+  person::Click(owner->ItemEditButton);
   Require(owner->ItemEditWindow != nullptr, "the item editor did not open");
-  input::Click(owner->ItemEditWindow->ChestShape);
+  person::Click(owner->ItemEditWindow->ChestShape);
   SavePicture(owner->ItemEditWindow->SubWindow(), folder, "item-editor.png");
 }
 
