@@ -12,27 +12,15 @@ namespace {
 
 const QString SaveFileFilter = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*";
 
-const ui::FileDialogOptions OpenDialogOptions{
-    .Title = "Select character save file to open",
-    .Filter = SaveFileFilter,
-    .DefaultExt = "d2s",
-    .FileName = {},
-    .FileMustExist = true,
-    .PathMustExist = true,
-    .OverwritePrompt = false,
-    .ReadOnlyBoxChecked = true,
-};
+const ui::FileDialogOptions OpenDialogOptions{.Title = "Select character save file to open",
+                                              .Filter = SaveFileFilter,
+                                              .DefaultExt = "d2s",
+                                              .FileMustExist = true,
+                                              .PathMustExist = true,
+                                              .ReadOnlyBoxChecked = true};
 
 const ui::FileDialogOptions SaveDialogOptions{
-    .Title = "Save character as...",
-    .Filter = SaveFileFilter,
-    .DefaultExt = "d2s",
-    .FileName = {},
-    .FileMustExist = false,
-    .PathMustExist = false,
-    .OverwritePrompt = true,
-    .ReadOnlyBoxChecked = false,
-};
+    .Title = "Save character as...", .Filter = SaveFileFilter, .DefaultExt = "d2s", .OverwritePrompt = true};
 
 // The disabled look of a tool picture: its dark pixels in grey, each with a
 // white shadow one pixel down and right, as if pressed into the panel.
