@@ -7,21 +7,13 @@
 #include <utility>
 
 #include "ControlText.h"
+#include "StatText.h"
 #include "FileStreams.h"
 #include "itemedit.h"
 #include "model/Identity.h"
 #include "ui/Application.h"
 
 namespace {
-
-void ShowStat(ui::Edit* edit, const model::CharacterRecord& record, model::StatField field) {
-  edit->SetText(QString::number(model::GetStat(record, field)));
-}
-
-// Convert, store, show what the record holds now.
-void CommitStat(ui::Edit* edit, model::CharacterRecord& record, model::StatField field) {
-  edit->SetText(QString::number(model::SetStat(record, field, forms::IntegerIn(*edit))));
-}
 
 // Fills the record from the file; false when it cannot be opened or read.
 // A short file is no failure: what it lacks stays zero.
@@ -69,26 +61,26 @@ void TMDIChild::FormCreate() {
   ClassComboBox->SetItemIndex(classId < ClassComboBox->ItemCount() ? classId : -1);
   UpdateSkillComboBox();
 
-  ShowStat(CharSelectLevelEdit, Record, StatField::CharSelectLevel);
+  forms::ShowStat(*CharSelectLevelEdit, Record, StatField::CharSelectLevel);
 
   ActComboBox->SetItemIndex(0);
   UpdateActCheckBoxes();
 
-  ShowStat(StrengthEdit, Record, StatField::Strength);
-  ShowStat(EnergyEdit, Record, StatField::Energy);
-  ShowStat(DexterityEdit, Record, StatField::Dexterity);
-  ShowStat(VitalityEdit, Record, StatField::Vitality);
+  forms::ShowStat(*StrengthEdit, Record, StatField::Strength);
+  forms::ShowStat(*EnergyEdit, Record, StatField::Energy);
+  forms::ShowStat(*DexterityEdit, Record, StatField::Dexterity);
+  forms::ShowStat(*VitalityEdit, Record, StatField::Vitality);
 
   StatPointsEdit->SetText(QString::number(Record.StatPoints));
   SkillPointsEdit->SetText(QString::number(Record.SkillPoints));
 
-  ShowStat(LifeEdit, Record, StatField::Life);
-  ShowStat(MaxLifeEdit, Record, StatField::MaxLife);
-  ShowStat(ManaEdit, Record, StatField::Mana);
-  ShowStat(MaxManaEdit, Record, StatField::MaxMana);
-  ShowStat(StaminaEdit, Record, StatField::Stamina);
-  ShowStat(MaxStaminaEdit, Record, StatField::MaxStamina);
-  ShowStat(LevelEdit, Record, StatField::Level);
+  forms::ShowStat(*LifeEdit, Record, StatField::Life);
+  forms::ShowStat(*MaxLifeEdit, Record, StatField::MaxLife);
+  forms::ShowStat(*ManaEdit, Record, StatField::Mana);
+  forms::ShowStat(*MaxManaEdit, Record, StatField::MaxMana);
+  forms::ShowStat(*StaminaEdit, Record, StatField::Stamina);
+  forms::ShowStat(*MaxStaminaEdit, Record, StatField::MaxStamina);
+  forms::ShowStat(*LevelEdit, Record, StatField::Level);
 
   ExperienceEdit->SetText(QString::number(Record.Experience));  // unsigned: all ten digits
   GoldPersonEdit->SetText(QString::number(Record.GoldOnPerson));
@@ -164,6 +156,8 @@ void TMDIChild::CharNameEditChange() { model::SetCharacterName(Record, forms::La
 
 void TMDIChild::DifficultyComboBoxChange() { model::SetDifficultyAllowed(Record, DifficultyComboBox->ItemIndex()); }
 
-void TMDIChild::CharSelectLevelEditChange() { CommitStat(CharSelectLevelEdit, Record, model::StatField::CharSelectLevel); }
+void TMDIChild::CharSelectLevelEditChange() {
+  forms::CommitStat(*CharSelectLevelEdit, Record, model::StatField::CharSelectLevel);
+}
 
-void TMDIChild::LevelEditExit() { CommitStat(LevelEdit, Record, model::StatField::Level); }
+void TMDIChild::LevelEditExit() { forms::CommitStat(*LevelEdit, Record, model::StatField::Level); }

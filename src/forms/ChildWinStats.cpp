@@ -3,6 +3,7 @@
 
 #include "ChildWin.h"
 #include "ControlText.h"
+#include "StatText.h"
 #include "model/Attributes.h"
 #include "model/Identity.h"
 #include "ui/Application.h"
@@ -50,10 +51,7 @@ void TMDIChild::WireStatEvents() {
 
 // Whichever of the ten was left, all ten are committed again.
 void TMDIChild::statsUpdated() {
-  for (const StatEdit& stat : StatEdits) {
-    ui::Edit& edit = *(this->*stat.Edit);
-    edit.SetText(QString::number(model::SetStat(Record, stat.Field, forms::IntegerIn(edit))));
-  }
+  for (const StatEdit& stat : StatEdits) forms::CommitStat(*(this->*stat.Edit), Record, stat.Field);
 }
 
 void TMDIChild::StatPointsEditExit() {
