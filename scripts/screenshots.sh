@@ -4,10 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-
+scripts/build-release.sh verdanex_screenshots
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --target verdanex_screenshots
 
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tools/screenshots/verdanex_screenshots" docs
