@@ -143,7 +143,6 @@ void ReadItems(ByteSource& source, CharacterRecord& record) {
   for (;;) {
     const std::size_t delivered = source.Read(run);
     const std::size_t whole = delivered / ItemRecordSize;
-    record.Items.reserve(record.Items.size() + whole);
     for (std::size_t i = 0; i < whole; ++i) {
       auto item = std::make_unique<DiabloItem>();
       std::copy_n(run.begin() + static_cast<std::ptrdiff_t>(i * ItemRecordSize), ItemRecordSize,
