@@ -187,6 +187,30 @@ WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink) 
   return writer.Finish() ? WriteResult::Ok : WriteResult::RecordFailure;
 }
 
+namespace {
+
+// Appends to a buffer reserved to the record's size, so encoding never reallocates.
+class ReservedSink final : public ByteSink {
+ public:
+  explicit ReservedSink(std::size_t size) { bytes_.reserve(size); }
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    return true;
+  }
+  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeCharacterRecord(const CharacterRecord& record) {
+  ReservedSink sink(HeaderSize + BodySize(record) + record.Items.size() * ItemRecordSize + record.TrailingBytes.size());
+  WriteCharacterRecord(record, sink);
+  return sink.Take();
+}
+
 void SyncStatFlags(CharacterRecord& record) {
   std::uint32_t flags = record.Get(Header::StatFlags);
   for (const PresenceBit& presence : PresenceBits) {

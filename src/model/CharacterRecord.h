@@ -127,6 +127,9 @@ void ReadCharacterRecord(ByteSource& source, CharacterRecord& record);
 // Writes the record in file order, stopping at the first failed write.
 WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink);
 
+// The bytes WriteCharacterRecord would write now, in one buffer of exactly their size.
+std::vector<std::uint8_t> EncodeCharacterRecord(const CharacterRecord& record);
+
 // Sets the five presence bits of StatFlags from the booleans; other bits stay.
 void SyncStatFlags(CharacterRecord& record);
 

@@ -3,6 +3,7 @@
 // windows can be driven in tests by a scripted implementation.
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -21,11 +22,23 @@ struct FileDialogOptions {
   bool ReadOnlyBoxChecked = false;  // shown and ticked; its state is ignored
 };
 
+// The buttons a question can offer; each is shown with its accelerator letter.
+enum class Answer { Yes, No, Save, Discard, Cancel };
+
+struct Question {
+  QString Text;
+  QString Caption;
+  std::vector<Answer> Buttons;
+  Answer Default;  // also the answer when the box is closed or Escape is pressed without a Cancel
+};
+
 class Prompts {
  public:
   virtual ~Prompts() = default;
   // A modal box with an OK button.
   virtual void Message(const QString& text, const QString& caption, MessageIcon icon) = 0;
+  // A modal question; the button the person chose.
+  virtual Answer Ask(const Question& question) = 0;
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(const FileDialogOptions& options) = 0;
   virtual std::optional<QString> SaveFileName(const FileDialogOptions& options) = 0;

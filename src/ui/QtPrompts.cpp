@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
 
 #include "FilterText.h"
 
@@ -28,6 +31,44 @@ void QtPrompts::Message(const QString& text, const QString& caption, MessageIcon
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+namespace {
+struct AnswerButton {
+  Answer Choice;
+  const char* Text;
+  QMessageBox::ButtonRole Role;
+};
+
+constexpr AnswerButton AnswerButtons[] = {
+    {Answer::Yes, "&Yes", QMessageBox::YesRole},          {Answer::No, "&No", QMessageBox::NoRole},
+    {Answer::Save, "&Save", QMessageBox::AcceptRole},     {Answer::Discard, "&Discard", QMessageBox::DestructiveRole},
+    {Answer::Cancel, "&Cancel", QMessageBox::RejectRole},
+};
+
+const AnswerButton& ButtonOf(Answer answer) {
+  for (const AnswerButton& button : AnswerButtons)
+    if (button.Choice == answer) return button;
+  return AnswerButtons[0];
+}
+}  // namespace
+
+Answer QtPrompts::Ask(const Question& question) {
+  QMessageBox box(QMessageBox::Question, question.Caption, question.Text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  std::vector<std::pair<QAbstractButton*, Answer>> buttons;
+  for (Answer answer : question.Buttons) {
+    const AnswerButton& kind = ButtonOf(answer);
+    QPushButton* button = box.addButton(QString::fromLatin1(kind.Text), kind.Role);
+    buttons.emplace_back(button, answer);
+    if (answer == question.Default) box.setDefaultButton(button);
+    if (answer == Answer::Cancel) box.setEscapeButton(button);
+  }
+  box.exec();
+  for (const auto& [button, answer] : buttons)
+    if (box.clickedButton() == button) return answer;
+  return question.Default;
 }
 
 std::optional<QString> QtPrompts::OpenFileName(const FileDialogOptions& options) {

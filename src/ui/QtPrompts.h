@@ -7,6 +7,7 @@ namespace ui {
 class QtPrompts final : public Prompts {
  public:
   void Message(const QString& text, const QString& caption, MessageIcon icon) override;
+  Answer Ask(const Question& question) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 };

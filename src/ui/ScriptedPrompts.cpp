@@ -9,6 +9,16 @@ void ScriptedPrompts::Message(const QString& text, const QString& caption, Messa
   Messages.push_back({text, caption, icon});
 }
 
+void ScriptedPrompts::AnswerNextQuestion(ui::Answer answer) { questionAnswers_.push_back(answer); }
+
+ui::Answer ScriptedPrompts::Ask(const Question& question) {
+  Questions.push_back(question);
+  if (questionAnswers_.empty()) return question.Default;
+  const ui::Answer answer = questionAnswers_.front();
+  questionAnswers_.pop_front();
+  return answer;
+}
+
 std::optional<QString> ScriptedPrompts::OpenFileName(const FileDialogOptions& options) {
   return Answer(DialogKind::Open, options);
 }

@@ -24,18 +24,24 @@ class ScriptedPrompts final : public Prompts {
   // Queue the answer of the next file dialog; std::nullopt answers Cancel.
   void AnswerNextDialog(std::optional<QString> path);
 
+  // Queue the answer of the next question; a question with none queued gets its default.
+  void AnswerNextQuestion(ui::Answer answer);
+
   void Message(const QString& text, const QString& caption, MessageIcon icon) override;
+  ui::Answer Ask(const Question& question) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 
   std::vector<ShownMessage> Messages;
   std::vector<ShownDialog> Dialogs;
+  std::vector<Question> Questions;
   // Dialogs shown with no answer queued (they were cancelled).
   int UnansweredDialogs = 0;
 
  private:
   std::optional<QString> Answer(DialogKind kind, const FileDialogOptions& options);
   std::deque<QString> answers_;
+  std::deque<ui::Answer> questionAnswers_;
 };
 
 }  // namespace ui

@@ -23,6 +23,10 @@ class OrderedPrompts final : public ui::Prompts {
     Log.push_back("message: " + text);
     answers_.Message(text, caption, icon);
   }
+  ui::Answer Ask(const ui::Question& question) override {
+    Log.push_back("question: " + question.Text);
+    return answers_.Ask(question);
+  }
   std::optional<QString> OpenFileName(const ui::FileDialogOptions& options) override {
     Log.push_back("open: " + options.Title);
     return answers_.OpenFileName(options);

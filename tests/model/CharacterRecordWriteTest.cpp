@@ -40,6 +40,9 @@ TEST_P(RoundTrip, WritingWhatWasReadGivesTheFileBack) {
   const RoundTripCase& c = GetParam();
   const Bytes file = SaveFile::Patterned().Flags(c.Flags).Items(c.Items).Trailing(c.Trailing).Build();
   EXPECT_EQ(fixture::Write(fixture::Read(file)), file);
+  const Bytes encoded = model::EncodeCharacterRecord(fixture::Read(file));
+  EXPECT_EQ(encoded, file);
+  EXPECT_EQ(encoded.capacity(), file.size()) << "sized once, never grown";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "UiTest.h"
@@ -104,6 +105,45 @@ TEST_F(PromptsTest, TheQtMessageBoxShowsTextCaptionIconAndOnlyOk) {
     });
     ui::QtPrompts().Message("Could not write to the specified path", "Verdanex", c.icon);
     EXPECT_TRUE(seen);
+  }
+}
+
+TEST_F(PromptsTest, ScriptedQuestionsAnswerFromTheQueueThenTheirDefault) {
+  const ui::Question question{"Save changes to a.d2s?", "Unsaved changes",
+                              {ui::Answer::Save, ui::Answer::Discard, ui::Answer::Cancel}, ui::Answer::Cancel};
+  Prompts().AnswerNextQuestion(ui::Answer::Discard);
+  EXPECT_EQ(Prompts().Ask(question), ui::Answer::Discard);
+  EXPECT_EQ(Prompts().Ask(question), ui::Answer::Cancel);
+  ASSERT_EQ(Prompts().Questions.size(), 2u);
+  EXPECT_EQ(Prompts().Questions[0].Text, "Save changes to a.d2s?");
+}
+
+TEST_F(PromptsTest, TheQtQuestionOffersItsButtonsWithAcceleratorsAndItsDefault) {
+  struct Case {
+    const char* press;  // what the person does
+    ui::Answer expected;
+  };
+  const Case cases[] = {{"d", ui::Answer::Discard}, {"return", ui::Answer::Cancel}, {"escape", ui::Answer::Cancel},
+                        {"s", ui::Answer::Save}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      EXPECT_EQ(box.windowTitle(), "Unsaved changes");
+      EXPECT_EQ(box.text(), "Save changes to a.d2s?");
+      QStringList texts;
+      for (QAbstractButton* button : box.buttons()) texts << button->text();
+      texts.sort();
+      EXPECT_EQ(texts, (QStringList{"&Cancel", "&Discard", "&Save"}));
+      EXPECT_EQ(box.defaultButton()->text(), "&Cancel");
+      const QString key = c.press;
+      if (key == "return") QTest::keyClick(&box, Qt::Key_Return);
+      else if (key == "escape") QTest::keyClick(&box, Qt::Key_Escape);
+      else QTest::keyClick(&box, key.at(0).toLatin1());  // the accelerator letter
+    });
+    const ui::Answer answer = ui::QtPrompts().Ask(
+        {"Save changes to a.d2s?", "Unsaved changes", {ui::Answer::Save, ui::Answer::Discard, ui::Answer::Cancel},
+         ui::Answer::Cancel});
+    EXPECT_EQ(answer, c.expected);
   }
 }
 
