@@ -12,17 +12,17 @@
 #include "itemedit.h"
 #include "model/Identity.h"
 #include "ui/Application.h"
+#include "ui/HandlersDone.h"
 
 namespace {
 
-// Fills the record from the file; false when it cannot be opened or read.
-// A short file is no failure: what it lacks stays zero.
-bool ReadSaveFile(const QString& path, model::CharacterRecord& record) {
+// The file's bytes; nothing when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadSaveFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  FileSource source(file);
-  model::ReadCharacterRecord(source, record);
-  return !source.Failed();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -37,19 +37,45 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireQuestEvents();
   WireStatEvents();
   WireItemEvents();
+  DiskBytes = model::EncodeCharacterRecord(Record);
+  SetModifiedMark(false);
+  // Every change reaches the record inside a handler; when the outermost one
+  // is done, the mark is brought up to date.
+  connect(&ui::AfterHandlers(), &ui::HandlersDone::Done, this, &TMDIChild::RecordChanged);
 }
 
 TMDIChild::~TMDIChild() = default;
 
+bool TMDIChild::Modified() const { return model::EncodeCharacterRecord(Record) != DiskBytes; }
+
+void TMDIChild::RecordChanged() {
+  if (IsClosing()) return;
+  SetModifiedMark(Modified());
+}
+
 void TMDIChild::FormCreate() {
   if (FileName.isEmpty()) return;
 
-  if (!ReadSaveFile(FileName, Record)) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadSaveFile(FileName);
+  if (!bytes) {
     ui::Application().CurrentPrompts().Message("Failed to open file", "Error", ui::MessageIcon::None);
     Close();
     return;
   }
+  DiskBytes = std::move(*bytes);
+  LoadImage(DiskBytes);
+}
 
+void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
+  // A short image is no failure: what it lacks stays zero.
+  Record = model::CharacterRecord();
+  model::MemorySource source(image);
+  model::ReadCharacterRecord(source, Record);
+  ShowRecord();
+  if (ItemEditWindow) ItemEditWindow->ItemsReplaced();
+}
+
+void TMDIChild::ShowRecord() {
   using model::StatField;
   CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(Record)));
 
@@ -61,6 +87,7 @@ void TMDIChild::FormCreate() {
   ClassComboBox->SetItemIndex(classId < ClassComboBox->ItemCount() ? classId : -1);
   UpdateSkillComboBox();
 
+  SkillEdit->SetText(QString());  // no skill is selected now
   forms::ShowStat(*CharSelectLevelEdit, Record, StatField::CharSelectLevel);
 
   ActComboBox->SetItemIndex(0);
@@ -125,8 +152,10 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
 bool TMDIChild::SaveCharacterData(const QString& name) {
   const QString path = name.isEmpty() ? FileName : name;
   std::optional<QString> failure;
+  std::vector<std::uint8_t> image;
   try {
     CommitFocusedControl(*this);
+    image = model::EncodeCharacterRecord(Record);
     failure = WriteSaveFile(*this, path);
   } catch (...) {
     failure = "An unknown error has occured";
@@ -136,7 +165,9 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
     return false;
   }
   FileName = path;
+  DiskBytes = std::move(image);
   SetCaption(path);
+  RecordChanged();
   return true;
 }
 

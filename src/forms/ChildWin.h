@@ -2,6 +2,9 @@
 // The character window: one open save file, its controls, and the handlers by
 // which each control reads and changes the record.
 #include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "model/CharacterRecord.h"
 #include "ui/Button.h"
@@ -25,8 +28,21 @@ class TMDIChild : public ui::Form {
   // any failure and returns false after it.
   bool SaveCharacterData(const QString& name);
 
+  // Replaces the record with the one `image` holds and shows it in every
+  // control, as opening a file does; an open item editor follows.
+  void LoadImage(std::span<const std::uint8_t> image);
+
+  // Whether a save would write other bytes than DiskBytes: derived, never kept.
+  bool Modified() const;
+  // Called once a change has reached the record, whichever window made it
+  // (this one or its item editor): the modified mark follows the record.
+  void RecordChanged();
+
   QString FileName;
   model::CharacterRecord Record;
+  // The bytes last read from or written to FileName; for a new window, its
+  // blank record. Changes are counted from these.
+  std::vector<std::uint8_t> DiskBytes;
   TItemEditForm* ItemEditWindow = nullptr;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
@@ -161,4 +177,6 @@ class TMDIChild : public ui::Form {
   void WireQuestEvents();
   void WireStatEvents();
   void WireItemEvents();
+  // Fills the controls from the record, in the designed order.
+  void ShowRecord();
 };

@@ -65,6 +65,16 @@ void TItemEditForm::FormCreate() {
   UpdateSlotColors();
 }
 
+void TItemEditForm::ItemsReplaced() {
+  ItemPlaces rebuilt;
+  rebuilt.SelectedLocation = Places.SelectedLocation;
+  rebuilt.SelectedRow = Places.SelectedRow;
+  rebuilt.SelectedColumn = Places.SelectedColumn;
+  rebuilt.Build(*Items);
+  Places = rebuilt;
+  ShowItem(Places.ItemAtSelection());
+}
+
 void TItemEditForm::FormClose() {
   if (CharacterWindow) CharacterWindow->ItemEditWindow = nullptr;
 }

@@ -123,6 +123,9 @@ class TItemEditForm : public ui::Form {
 
   // Makes `item` (or nothing) the selected item and shows it in the details.
   void ShowItem(model::DiabloItem* item);
+  // The character's records were replaced (a reload, a restored backup): the
+  // tables are built again, and the selected place shows what lies there now.
+  void ItemsReplaced();
   void UpdateSlotColors();
 
  protected:

@@ -7,13 +7,14 @@ namespace ui {
 
 using Handler = std::function<void()>;
 
-// Runs the handler, if any, catching and reporting what escapes it.
-void Fire(const Handler& handler);
+// Runs the handler, if any, catching and reporting what escapes it. True
+// when it ran to its end (or there was none); false after a reported failure.
+bool Fire(const Handler& handler);
 
 template <typename... Args>
-void Fire(const std::function<void(Args...)>& handler, Args... args) {
-  if (!handler) return;
-  Fire(Handler([&] { handler(args...); }));
+bool Fire(const std::function<void(Args...)>& handler, Args... args) {
+  if (!handler) return true;
+  return Fire(Handler([&] { handler(args...); }));
 }
 
 }  // namespace ui

@@ -40,11 +40,31 @@ Form::~Form() {
   if (Application().MainForm() == this) Application().SetMainForm(nullptr);
 }
 
-QString Form::Caption() const { return windowTitle(); }
-
 void Form::SetCaption(const QString& caption) {
-  setWindowTitle(caption);
-  if (subWindow_) subWindow_->setWindowTitle(caption);
+  caption_ = caption;
+  ApplyTitle();
+}
+
+void Form::SetModifiedMark(bool modified) {
+  if (!marked_) {
+    marked_ = true;
+    ApplyTitle();
+  }
+  setWindowModified(modified);
+  if (subWindow_) subWindow_->setWindowModified(modified);
+}
+
+// A "[*]" of the caption's own is doubled, which Qt shows as itself.
+void Form::ApplyTitle() {
+  const QString title = marked_ ? QString(caption_).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
+                                      QLatin1String("[*]")
+                                : caption_;
+  setWindowTitle(title);
+  if (subWindow_) subWindow_->setWindowTitle(title);
+}
+
+QString Form::MarkedCaption() const {
+  return marked_ && isWindowModified() ? caption_ + QLatin1Char('*') : caption_;
 }
 
 void Form::SetDesignSize(int width, int height) {

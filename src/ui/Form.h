@@ -23,8 +23,13 @@ class Form : public QWidget {
   explicit Form(QWidget* parent = nullptr);
   ~Form() override;
 
-  QString Caption() const;
+  QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
+  // Qt's modified mark after the caption (the [*] convention), in the title
+  // bar and in the frame's Window menu. A form shows no mark until told one.
+  void SetModifiedMark(bool modified);
+  // The caption as the title bar shows it, with the mark when there is one.
+  QString MarkedCaption() const;
 
   // The designed outer size; for a child window the size of its frame.
   void SetDesignSize(int width, int height);
@@ -71,11 +76,14 @@ class Form : public QWidget {
   template <typename F, typename... A>
   friend F* CreateForm(A&&... args);
   void RunCreate();  // FormCreate with the report of what escapes it
+  void ApplyTitle();
   void LayOutAligned();
   void ApplyDesignSize();
   friend void SetAlign(QWidget* control, Align align);
 
   QMdiSubWindow* subWindow_ = nullptr;
+  QString caption_;
+  bool marked_ = false;
   bool closing_ = false;
   bool created_ = false;
   bool systemSize_ = false;

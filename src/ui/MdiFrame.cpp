@@ -148,7 +148,7 @@ void MdiFrame::ListChildrenInWindowMenu() {
   windowEntries_.push_back(menu->addSeparator());
   const Form* active = ActiveChild();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(children[i]->Caption()));
+    QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(children[i]->MarkedCaption()));
     entry->setCheckable(true);
     entry->setChecked(children[i] == active);
     QPointer<Form> child = children[i];

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 
@@ -84,6 +85,29 @@ TEST_F(FormTest, CaptionAndDesignSize) {
   EXPECT_EQ(form->frameGeometry().size(), QSize(516, 478));
   EXPECT_EQ(form->Frame(), nullptr);
   EXPECT_EQ(form->SubWindow(), nullptr);
+}
+
+// The caption stays what was set; the title bar and the frame's window list add the mark.
+TEST_F(FormTest, TheModifiedMarkFollowsTheCaptionInTheTitleAndTheFrameWindow) {
+  auto* host = ui::CreateForm<Watched>();
+  auto* frame = new ui::MdiFrame(host);
+  frame->resize(400, 300);
+  auto* child = frame->CreateChild<Watched>();
+  child->SetCaption("a[*]b.d2s");
+  EXPECT_EQ(child->SubWindow()->windowTitle(), "a[*]b.d2s");
+  EXPECT_EQ(child->MarkedCaption(), "a[*]b.d2s");
+
+  child->SetModifiedMark(false);
+  EXPECT_EQ(child->Caption(), "a[*]b.d2s");
+  EXPECT_EQ(child->SubWindow()->windowTitle(), "a[*][*]b.d2s[*]");  // Qt shows "a[*]b.d2s"
+  EXPECT_EQ(child->MarkedCaption(), "a[*]b.d2s");
+
+  child->SetModifiedMark(true);
+  EXPECT_TRUE(child->SubWindow()->isWindowModified());
+  EXPECT_EQ(child->MarkedCaption(), "a[*]b.d2s*");
+  child->SetCaption("c.d2s");
+  EXPECT_EQ(child->SubWindow()->windowTitle(), "c.d2s[*]");
+  EXPECT_EQ(child->MarkedCaption(), "c.d2s*");
 }
 
 TEST_F(FormTest, ASystemSizedWindowTakesThreeQuartersOfTheScreenButNoLessThanItsDesign) {

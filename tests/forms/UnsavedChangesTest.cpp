@@ -1,0 +1,87 @@
+// Whether a character window has unsaved changes: derived from the record's
+// bytes against those last read or written, shown as Qt's modified mark in the
+// title and in the Window menu.
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "MainWindowFixture.h"
+
+using fixture::SaveFile;
+
+namespace {
+
+class UnsavedChangesTest : public MainWindowTest {
+ protected:
+  // The Window menu's entry for `window`, as a person opening the menu sees it.
+  QString WindowMenuEntry(const TMDIChild* window) {
+    QMenu* menu = main_->Window1->SubMenu();
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+      if (action->text().contains(window->Caption())) return action->text();
+    return {};
+  }
+
+  static void ExpectMarked(const TMDIChild* window, bool modified) {
+    EXPECT_EQ(window->Modified(), modified);
+    EXPECT_EQ(window->isWindowModified(), modified);
+    EXPECT_EQ(window->SubWindow()->isWindowModified(), modified);
+  }
+};
+
+}  // namespace
+
+TEST_F(UnsavedChangesTest, AnEditMarksTheWindowAndTypingTheOldValueBackClearsIt) {
+  const QString path = WriteFile("hero.d2s", SaveFile().Dword(fixture::Strength, 25).Build());
+  TMDIChild* window = Open(path);
+  ASSERT_NE(window, nullptr);
+  ExpectMarked(window, false);
+  EXPECT_EQ(window->Caption(), path);
+  EXPECT_EQ(window->SubWindow()->windowTitle(), path + "[*]");
+  EXPECT_EQ(WindowMenuEntry(window), "&1 " + path);
+
+  uitest::CommitText(window->StrengthEdit, "30");
+  ExpectMarked(window, true);
+  EXPECT_EQ(window->Caption(), path);
+  EXPECT_EQ(WindowMenuEntry(window), "&1 " + path + "*");
+
+  uitest::CommitText(window->StrengthEdit, "25");
+  ExpectMarked(window, false);
+  EXPECT_EQ(WindowMenuEntry(window), "&1 " + path);
+}
+
+TEST_F(UnsavedChangesTest, EachKeyOfTheNameCountsAtOnceAndASaveClearsTheMark) {
+  const QString path = WriteFile("hero.d2s", SaveFile().Name("Akara").Build());
+  TMDIChild* window = Open(path);
+  uitest::TypeInto(window->CharNameEdit, "Kashya");
+  ExpectMarked(window, true);
+
+  Save();
+  ExpectMarked(window, false);
+  EXPECT_EQ(window->DiskBytes, ReadFile(path));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(UnsavedChangesTest, ANewWindowStartsUnmarkedAndAFailedSaveKeepsTheMark) {
+  TMDIChild* window = New();
+  ExpectMarked(window, false);
+  uitest::CommitText(window->LevelEdit, "5");
+  ExpectMarked(window, true);
+
+  SaveAs(PathOf("missing-folder/new.d2s"));
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMarked(window, true);
+
+  SaveAs(PathOf("new.d2s"));
+  ExpectMarked(window, false);
+  EXPECT_EQ(window->DiskBytes, ReadFile(PathOf("new.d2s")));
+}
+
+// The mark belongs to the window; a second window of the same file has its own.
+TEST_F(UnsavedChangesTest, TwoWindowsOfOneFileAreMarkedApart) {
+  const QString path = WriteFile("hero.d2s", SaveFile().Build());
+  TMDIChild* first = Open(path);
+  TMDIChild* second = Open(path);
+  uitest::CommitText(second->GoldPersonEdit, "100");
+  ExpectMarked(first, false);
+  ExpectMarked(second, true);
+}
