@@ -117,17 +117,17 @@ void TMDIChild::ShowRecord() {
 
 namespace {
 
-// Moves the focus away and back, so the edit being typed in commits through
-// its exit handler. A window saved from its item editor is not active and
-// keeps its typed text uncommitted.
-void CommitFocusedControl(TMDIChild& window) {
-  if (window.IsActive()) {
-    if (QWidget* focused = window.ActiveControl()) {
-      window.SetActiveControl(window.CowButton);
-      window.SetActiveControl(focused);
-    }
-  }
+// The edit being typed in commits first, in whichever of the character's two
+// windows holds the focus. False when that commit failed (it has been
+// reported); the focus then stays in the edit, to put the text right.
+bool CommitTyping(TMDIChild& window) {
+  TItemEditForm* editor = window.ItemEditWindow;
+  ui::Form* typing = nullptr;
+  if (window.IsActive()) typing = &window;
+  else if (editor && editor->IsActive()) typing = editor;
+  if (typing && !typing->CommitActiveControl()) return false;
   window.ClearActiveControl();
+  return true;
 }
 
 // Writes the record to a new file beside `path`, which replaces `path` only
@@ -150,11 +150,11 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
 }  // namespace
 
 bool TMDIChild::SaveCharacterData(const QString& name) {
+  if (!CommitTyping(*this)) return false;
   const QString path = name.isEmpty() ? FileName : name;
   std::optional<QString> failure;
   std::vector<std::uint8_t> image;
   try {
-    CommitFocusedControl(*this);
     image = model::EncodeCharacterRecord(Record);
     failure = WriteSaveFile(*this, path);
   } catch (...) {

@@ -24,8 +24,9 @@ class TMDIChild : public ui::Form {
   explicit TMDIChild(const QString& fileName = {});
   ~TMDIChild() override;
 
-  // Writes the record to `name`, or to FileName when `name` is empty. Shows
-  // any failure and returns false after it.
+  // Commits the edit being typed in (here or in the item editor), then writes
+  // the record to `name`, or to FileName when `name` is empty. Shows any
+  // failure and returns false after it; a failed commit saves nothing.
   bool SaveCharacterData(const QString& name);
 
   // Replaces the record with the one `image` holds and shows it in every

@@ -17,6 +17,7 @@ Edit::Edit(QWidget* parent, const Place& place, int maxLength) : QLineEdit(paren
     FollowLimit();
     Fire(OnChange);
   });
+  connect(this, &QLineEdit::returnPressed, this, &Edit::Commit);
 }
 
 void Edit::SetText(const QString& text) {

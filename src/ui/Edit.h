@@ -8,7 +8,8 @@ namespace ui {
 
 // OnChange fires on every change of the text, typed or set by code. OnExit
 // fires when the focus leaves it for another control of the same form; not
-// when another window, a menu or a message box takes the focus. Reached by
+// when another window, a menu or a message box takes the focus; and on
+// Return, which commits the text as leaving does. Reached by
 // the keyboard or by the program, its text is selected, so typing replaces it.
 class Edit : public QLineEdit {
   Q_OBJECT
@@ -18,6 +19,8 @@ class Edit : public QLineEdit {
   void SetText(const QString& text);
   int MaxLength() const;  // 0 = no limit
   void SetMaxLength(int maxLength);
+  // Commits the text as leaving the edit does; false when OnExit failed.
+  bool Commit() { return Fire(OnExit); }
 
   Handler OnChange;
   Handler OnExit;

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "Application.h"
+#include "Edit.h"
 #include "MdiFrame.h"
 
 namespace ui {
@@ -102,6 +103,11 @@ void Form::ClearActiveControl() {
   } else {
     control->clearFocus();
   }
+}
+
+bool Form::CommitActiveControl() {
+  auto* edit = qobject_cast<Edit*>(ActiveControl());
+  return !edit || edit->Commit();
 }
 
 bool Form::IsActive() const {

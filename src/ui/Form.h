@@ -44,6 +44,9 @@ class Form : public QWidget {
   void SetActiveControl(QWidget* control);
   // Leaves the form with no focused control; fires no OnExit.
   void ClearActiveControl();
+  // Commits the text being typed in the focused edit, as leaving it would.
+  // False when its handler failed (the failure has been reported).
+  bool CommitActiveControl();
 
   // True when this is the active child of its frame (or the active top-level window).
   bool IsActive() const;

@@ -161,16 +161,21 @@ TEST_F(CharacterFileTest, SaveCommitsTheEditBeingTyped) {
   EXPECT_EQ(window->ActiveControl(), nullptr);
 }
 
-// The typed text fails its conversion: the report, then the save goes on
-// with what the record holds.
-TEST_F(CharacterFileTest, SaveGoesOnAfterTheTypedTextFails) {
-  TMDIChild* window = Open(SaveFile().Vitals(fixture::Level, 9));
+// The typed text fails its conversion: the report, and nothing is saved, not
+// even the changes committed before; the text stays to be put right.
+TEST_F(CharacterFileTest, ASaveStopsWhenTheTypedTextFails) {
+  const fixture::Bytes original = SaveFile().Vitals(fixture::Level, 9).Build();
+  const QString path = WriteFile("hero.d2s", original);
+  TMDIChild* window = Open(path);
+  uitest::CommitText(window->StrengthEdit, "40");
   uitest::TypeInto(window->LevelEdit, "nine");
   Save();
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'nine' is not a valid integer value.");
-  EXPECT_EQ(fixture::LoadLE(ReadFile(PathOf("hero.d2s")), fixture::HeaderSize + fixture::Level, 4), 9u);
+  EXPECT_EQ(ReadFile(path), original);
   EXPECT_EQ(window->LevelEdit->Text(), "nine");
+  EXPECT_TRUE(window->LevelEdit->hasFocus());
+  EXPECT_TRUE(window->Modified());
 }
 
 TEST_F(CharacterFileTest, UnwritablePathsLeaveTheOldFileAndTheWindowAlone) {

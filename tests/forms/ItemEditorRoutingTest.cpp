@@ -5,12 +5,14 @@
 
 using fixture::Item;
 using fixture::Place;
+using uitest::ExpectConversionReport;
 
 TEST_F(ItemEditorTest, FileSaveWhileTheEditorIsActiveWritesItsCharacter) {
   OpenEditorFor({Item(1).At(Place::Inventory, 0, 0).Quantity(1)});
   ClickCell(editor_->InventoryGrid, 0, 0);
   uitest::CommitText(editor_->QuantityEdit, "99");
-  // An entry still being typed is not part of what is saved.
+  EXPECT_TRUE(character_->Modified());  // the editor's changes count for its character
+  // The entry still being typed is committed first, and saved with the rest.
   uitest::TypeInto(editor_->MaxDurabilityEdit, "5");
   ASSERT_EQ(main_->MdiFrame->ActiveChild(), editor_);
 
@@ -18,9 +20,32 @@ TEST_F(ItemEditorTest, FileSaveWhileTheEditorIsActiveWritesItsCharacter) {
 
   const fixture::Bytes saved = ReadFile(character_->FileName);
   EXPECT_EQ(fixture::QuantityOf(fixture::RecordIn(saved, 0)), 99);
-  EXPECT_NE(fixture::MaxDurabilityOf(fixture::RecordIn(saved, 0)), 5);
+  EXPECT_EQ(fixture::MaxDurabilityOf(fixture::RecordIn(saved, 0)), 5);
   EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(character_->Modified());
   EXPECT_EQ(main_->MdiFrame->ActiveChild(), editor_);
+}
+
+// The save tool button too; a value the editor refuses stops the save.
+TEST_F(ItemEditorTest, ATypedValueTheEditorRefusesStopsTheSave) {
+  OpenEditorFor({Item(1).At(Place::Inventory, 0, 0).Durability(20)});
+  const fixture::Bytes original = ReadFile(character_->FileName);
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  uitest::Click(editor_->IdentifiedCheckBox);
+  uitest::TypeInto(editor_->CurrentDurabilityEdit, "abc");
+
+  uitest::Click(main_->SaveBtn);
+
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectConversionReport(Messages()[0], "'abc' is not a valid integer value.");
+  EXPECT_EQ(ReadFile(character_->FileName), original);
+  EXPECT_TRUE(character_->Modified());
+  EXPECT_TRUE(editor_->CurrentDurabilityEdit->hasFocus());
+
+  uitest::TypeInto(editor_->CurrentDurabilityEdit, "30");
+  uitest::Click(main_->SaveBtn);
+  EXPECT_EQ(fixture::DurabilityOf(fixture::RecordIn(ReadFile(character_->FileName), 0)), 30);
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(ItemEditorTest, FileSaveAsWhileTheEditorIsActiveRenamesItsCharacter) {

@@ -85,3 +85,20 @@ TEST_F(UnsavedChangesTest, TwoWindowsOfOneFileAreMarkedApart) {
   ExpectMarked(first, false);
   ExpectMarked(second, true);
 }
+
+TEST_F(UnsavedChangesTest, ReturnCommitsTheTypedValueAndKeepsTheFocus) {
+  TMDIChild* window = Open(WriteFile("hero.d2s", SaveFile().Build()));
+  uitest::TypeInto(window->StrengthEdit, "77");
+  ExpectMarked(window, false);  // typed, not yet committed
+  uitest::PressKey(Qt::Key_Return);
+  EXPECT_EQ(window->Record.Get(model::Header::Strength), 77);
+  ExpectMarked(window, true);
+  EXPECT_TRUE(window->StrengthEdit->hasFocus());
+
+  // A rejected text is reported on Return, as on leaving the edit.
+  uitest::TypeInto(window->StrengthEdit, "x");
+  uitest::PressKey(Qt::Key_Return);
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectConversionReport(Messages()[0], "'x' is not a valid integer value.");
+  EXPECT_EQ(window->Record.Get(model::Header::Strength), 77);
+}

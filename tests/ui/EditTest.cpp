@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
 
 #include "UiTest.h"
 #include "ui/Application.h"
@@ -197,3 +198,16 @@ TEST_F(EditTest, ReachedByKeyboardOrProgramTheTextIsSelectedButAClickPlacesTheCu
 }
 
 }  // namespace
+
+// Return commits as leaving does, and the focus stays; a failed commit says so.
+TEST_F(EditTest, ReturnFiresExitAndKeepsTheFocus) {
+  uitest::TypeInto(form->First, "5");
+  form->Events.clear();
+  uitest::PressKey(Qt::Key_Return);
+  EXPECT_EQ(form->Events, std::vector<std::string>{"exit"});
+  EXPECT_EQ(QApplication::focusWidget(), form->First);
+
+  form->First->OnExit = [] { throw std::runtime_error("'5' is refused"); };
+  EXPECT_FALSE(form->First->Commit());
+  EXPECT_EQ(Prompts().Messages.size(), 1u);
+}
