@@ -1,6 +1,7 @@
 // Opening a character window (create, load the file, fill and show every
 // control) against its floor: the same widgets, of the same Qt kinds, with
-// the same texts and places, built and shown by plain Qt code.
+// the same texts and places, built and shown by plain Qt code. Both carry the
+// application's one style. Each also reports the heap its window holds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "HeapUse.h"
 #include "forms/ChildWin.h"
 #include "ui/Application.h"
 #include "ui/MdiFrame.h"
@@ -133,11 +135,14 @@ void Settle() { QCoreApplication::processEvents(); }
 
 void BM_OpenCharacterWindow(benchmark::State& state) {
   Fixture& fixture = TheFixture();
-  for (auto _ : state) {
+  auto open = [&] {
     auto* window = fixture.Frame()->CreateChild<TMDIChild>(fixture.Path());
     Settle();
-    delete window->SubWindow();
-  }
+    return window;
+  };
+  auto close = [](TMDIChild* window) { delete window->SubWindow(); };
+  state.counters["heap_KiB"] = HeapKiBHeldWhileOpen(open, close);
+  for (auto _ : state) close(open());
 }
 BENCHMARK(BM_OpenCharacterWindow)->Unit(benchmark::kMicrosecond);
 
@@ -147,7 +152,7 @@ void BM_PlainQtWidgetsFloor(benchmark::State& state) {
   const std::vector<Part> parts = Blueprint(*prototype);
   delete prototype->SubWindow();
   state.counters["widgets"] = static_cast<double>(parts.size());
-  for (auto _ : state) {
+  auto open = [&] {
     auto* form = new QWidget;
     std::vector<QWidget*> built;
     built.reserve(parts.size());
@@ -156,8 +161,11 @@ void BM_PlainQtWidgetsFloor(benchmark::State& state) {
     window->resize(678, 410);
     window->show();
     Settle();
-    delete window;
-  }
+    return window;
+  };
+  auto close = [](QMdiSubWindow* window) { delete window; };
+  state.counters["heap_KiB"] = HeapKiBHeldWhileOpen(open, close);
+  for (auto _ : state) close(open());
 }
 BENCHMARK(BM_PlainQtWidgetsFloor)->Unit(benchmark::kMicrosecond);
 

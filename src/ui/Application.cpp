@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QPointer>
-#include <QStyle>
 
 #include "Form.h"
+#include "FormStyle.h"
 #include "QtPrompts.h"
 #include "Tracking.h"
 
@@ -26,7 +26,9 @@ void ApplicationObject::Initialize(int& argc, char** argv) {
   qtApplication_ = std::make_unique<QApplication>(argc, argv);
   // The application ends when its main form is destroyed, not when the last window hides.
   QApplication::setQuitOnLastWindowClosed(false);
-  if (QStyle* style = QApplication::setStyle(QStringLiteral("Fusion"))) QApplication::setPalette(style->standardPalette());
+  auto* style = new FormStyle;
+  QApplication::setStyle(style);  // the application owns it
+  QApplication::setPalette(style->standardPalette());
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(kFontPixelSize);
   // FreeType lays Liberation Sans out a little wider than the designed

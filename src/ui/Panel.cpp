@@ -23,10 +23,6 @@ Panel::Panel(QWidget* parent, const Place& place, Bevel outer) : QFrame(parent) 
 }
 
 GroupBox::GroupBox(QWidget* parent, const Place& place, const QString& caption) : QGroupBox(caption, parent) {
-  // The caption sits on the frame line, which starts half a line down, as the
-  // windows were designed; a frame below the caption would cross the first row.
-  setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                               "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
   Position(this, parent, place);
 }
 
