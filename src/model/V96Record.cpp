@@ -1,0 +1,84 @@
+#include "V96Record.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "V96Parts.h"
+
+namespace model {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <typename Range>
+void Append(Bytes& out, const Range& bytes) {
+  out.insert(out.end(), std::begin(bytes), std::end(bytes));
+}
+
+// The stream to write: the one read while its values stand, else a new one.
+Bytes StreamToWrite(const V96Record& record) {
+  const v96::StatScan scan = v96::ScanStatStream(record.StatStream);
+  const bool asRead = scan.End == v96::StreamEnd::Terminated && scan.Size == record.StatStream.size() &&
+                      v96::ValuesOf(scan) == record.Stats;
+  return asRead ? record.StatStream : v96::EncodeStatStream(record.Stats);
+}
+
+}  // namespace
+
+V96Read ReadV96Record(std::span<const std::uint8_t> file) {
+  const v96::PartsFound found = v96::FindParts(file);
+  if (!found.Found) return {std::nullopt, found.Reason};
+  const v96::Parts& parts = *found.Found;
+
+  V96Record record;
+  std::copy_n(file.begin(), v96::HeaderSize, record.Header.begin());
+  const auto stream = file.subspan(v96::StatStreamOffset, parts.Stats.Size);
+  record.StatStream.assign(stream.begin(), stream.end());
+  record.Stats = v96::ValuesOf(parts.Stats);
+  std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(parts.SkillsOffset), v96::SkillCount, record.Skills.begin());
+  const auto tail = file.subspan(parts.TailOffset);
+  record.Tail.assign(tail.begin(), tail.end());
+  return {std::move(record), {}};
+}
+
+std::uint16_t V96ItemCount(const V96Record& record) {
+  const std::size_t at = v96::ItemsTag.size();
+  return record.Tail.size() < at + 2 ? 0 : LoadLE<std::uint16_t>(record.Tail, at);
+}
+
+std::vector<std::uint8_t> EncodeV96Record(const V96Record& record) {
+  const Bytes stream = StreamToWrite(record);
+  Bytes out;
+  out.reserve(v96::HeaderSize + 2 + stream.size() + 2 + v96::SkillCount + record.Tail.size());
+  Append(out, record.Header);
+  Append(out, v96::StatsTag);
+  Append(out, stream);
+  Append(out, v96::SkillsTag);
+  Append(out, record.Skills);
+  Append(out, record.Tail);
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeEditedV96Record(const V96Record& record) {
+  Bytes out = EncodeV96Record(record);
+  out[v96::Header::SelectLevel.Offset] = static_cast<std::uint8_t>(record.Get(v96::Stat::Level));
+  SealV96File(out);
+  return out;
+}
+
+std::uint32_t V96Checksum(std::span<const std::uint8_t> file) {
+  const std::size_t field = std::min(file.size(), v96::Header::Checksum.Offset);
+  const std::size_t after = std::min(file.size(), field + sizeof(std::uint32_t));
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i < field; ++i) sum = std::rotl(sum, 1) + file[i];
+  for (std::size_t i = field; i < after; ++i) sum = std::rotl(sum, 1);
+  for (std::size_t i = after; i < file.size(); ++i) sum = std::rotl(sum, 1) + file[i];
+  return sum;
+}
+
+void SealV96File(std::span<std::uint8_t> file) {
+  StoreLE<std::uint32_t>(file, v96::Header::FileSize.Offset, static_cast<std::uint32_t>(file.size()));
+  StoreLE<std::uint32_t>(file, v96::Header::Checksum.Offset, V96Checksum(file));
+}
+
+}  // namespace model
