@@ -18,7 +18,8 @@ if [ -n "${FUZZ_SECONDS:-}" ]; then
 fi
 
 # Seeds that reach past the header at once: a bare save with one item and
-# trailing bytes, and an item file with a short description.
+# trailing bytes, an item file with a short description, and version-96
+# saves made by the tests' builder.
 seed_corpus() {
   local corpus=$1 target=$2
   mkdir -p "$corpus"
@@ -26,11 +27,12 @@ seed_corpus() {
   case $target in
     fuzz_save_reader) head -c 677 /dev/zero > "$corpus/seed-save" ;;
     fuzz_item_reader) { head -c 35 /dev/zero; printf '\004\000\000\000ring'; } > "$corpus/seed-item" ;;
+    fuzz_v96_reader) "$build/fuzz/v96_seeds" "$corpus" ;;
   esac
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in fuzz_save_reader fuzz_item_reader; do
+for target in fuzz_save_reader fuzz_item_reader fuzz_v96_reader; do
   corpus="$build/corpus/$target"
   seed_corpus "$corpus" "$target"
   echo "== $target"

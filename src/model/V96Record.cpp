@@ -25,19 +25,19 @@ Bytes StreamToWrite(const V96Record& record) {
 
 }  // namespace
 
-V96Read ReadV96Record(std::span<const std::uint8_t> file) {
+V96Read ReadV96Record(std::vector<std::uint8_t> file) {
   const v96::PartsFound found = v96::FindParts(file);
   if (!found.Found) return {std::nullopt, found.Reason};
   const v96::Parts& parts = *found.Found;
 
   V96Record record;
   std::copy_n(file.begin(), v96::HeaderSize, record.Header.begin());
-  const auto stream = file.subspan(v96::StatStreamOffset, parts.Stats.Size);
-  record.StatStream.assign(stream.begin(), stream.end());
+  const auto stream = file.begin() + static_cast<std::ptrdiff_t>(v96::StatStreamOffset);
+  record.StatStream.assign(stream, stream + static_cast<std::ptrdiff_t>(parts.Stats.Size));
   record.Stats = v96::ValuesOf(parts.Stats);
   std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(parts.SkillsOffset), v96::SkillCount, record.Skills.begin());
-  const auto tail = file.subspan(parts.TailOffset);
-  record.Tail.assign(tail.begin(), tail.end());
+  file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(parts.TailOffset));
+  record.Tail = std::move(file);
   return {std::move(record), {}};
 }
 

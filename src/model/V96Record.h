@@ -176,8 +176,9 @@ struct V96Read {
 };
 
 // Accepts exactly the files whose stats, skills and item list tag can be found
-// where they must be; writing an accepted record as it stands gives the bytes back.
-V96Read ReadV96Record(std::span<const std::uint8_t> file);
+// where they must be; writing an accepted record as it stands gives the bytes
+// back. The file's buffer becomes the tail, so the bulk is not copied again.
+V96Read ReadV96Record(std::vector<std::uint8_t> file);
 
 // The count after the first item list tag: the player's items, sockets not counted.
 std::uint16_t V96ItemCount(const V96Record& record);
