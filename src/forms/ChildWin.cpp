@@ -3,12 +3,14 @@
 #include "ChildWin.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 #include <utility>
 
 #include "ControlText.h"
 #include "StatText.h"
 #include "FileStreams.h"
+#include "Main.h"
 #include "itemedit.h"
 #include "model/Identity.h"
 #include "ui/Application.h"
@@ -30,6 +32,7 @@ std::optional<std::vector<std::uint8_t>> ReadSaveFile(const QString& path) {
 TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   CreateControls();
   SetTabOrder();
+  OnCloseQuery = [this] { return FormCloseQuery(); };
   OnClose = [this] { FormClose(); };
   WireIdentityEvents();
   WireSkillEvents();
@@ -169,6 +172,25 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   SetCaption(path);
   RecordChanged();
   return true;
+}
+
+bool TMDIChild::FormCloseQuery() {
+  if (!Modified()) return true;
+  const QString name = FileName.isEmpty() ? Caption() : QFileInfo(FileName).fileName();
+  switch (ui::Application().CurrentPrompts().Ask({.Text = "Save changes to " + name + "?",
+                                                   .Caption = "Unsaved changes",
+                                                   .Buttons = {ui::Answer::Save, ui::Answer::Discard, ui::Answer::Cancel},
+                                                   .Default = ui::Answer::Cancel})) {
+    case ui::Answer::Save:
+      // A new window has no file yet: the save goes where Save As puts it.
+      if (auto* main = qobject_cast<TMainForm*>(ui::Application().MainForm()); main && FileName.isEmpty())
+        return main->SaveCharacterAs(*this);
+      return SaveCharacterData({});
+    case ui::Answer::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TMDIChild::FormClose() {

@@ -137,6 +137,9 @@ class TMDIChild : public ui::Form {
   ui::Label* Label27;
 
   // Handlers, named after control and event.
+  // Asks about unsaved changes: true when the window may close (nothing to
+  // save, saved, or discarded); false when the person cancelled or the save failed.
+  bool FormCloseQuery();
   void FormClose();
   void CharNameEditChange();
   void DifficultyComboBoxChange();

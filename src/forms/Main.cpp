@@ -139,6 +139,7 @@ void TMainForm::CreateFrame() {
 }
 
 void TMainForm::FormCreate() {
+  OnCloseQuery = [this] { return FormCloseQuery(); };
   ui::Application().OnHint = [this] { ShowStatusHint(); };
   MdiFrame->OnActiveChildChange = [this] { UpdateMenuItems(); };
   UpdateMenuItems();
@@ -181,11 +182,24 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
-  TMDIChild* character = ActiveCharacterWindow();
-  if (character && SaveDialog1.Execute()) character->SaveCharacterData(SaveDialog1.FileName());
+  if (TMDIChild* character = ActiveCharacterWindow()) SaveCharacterAs(*character);
+}
+
+bool TMainForm::SaveCharacterAs(TMDIChild& window) {
+  return SaveDialog1.Execute() && window.SaveCharacterData(SaveDialog1.FileName());
 }
 
 void TMainForm::FileExitItemClick() { Close(); }
+
+bool TMainForm::FormCloseQuery() {
+  for (int i = 0; i < MdiFrame->ChildCount(); ++i) {
+    auto* character = qobject_cast<TMDIChild*>(MdiFrame->Child(i));
+    if (!character || !character->Modified()) continue;
+    MdiFrame->BringToFront(character);
+    if (!character->FormCloseQuery()) return false;
+  }
+  return true;
+}
 
 // Edit commands exist for their place in the menu; the windows have nothing to cut or paste.
 void TMainForm::CutItemClick() {}

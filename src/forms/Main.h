@@ -58,6 +58,11 @@ class TMainForm : public ui::Form {
   void UpdateMenuItems();
   // A character window for the file at `path`, captioned with the path.
   void CreateCharacterWindow(const QString& path);
+  // Save As for the window: the dialog, then the save. True when it was saved.
+  bool SaveCharacterAs(TMDIChild& window);
+  // Asks about each character window with unsaved changes, one at a time,
+  // bringing it to the front; false as soon as one may not close.
+  bool FormCloseQuery();
 
   void FileNewItemClick();
   void FileOpenItemClick();

@@ -118,13 +118,22 @@ bool Form::IsActive() const {
   return isActiveWindow();
 }
 
-void Form::Close() {
-  if (closing_) return;
+bool Form::Close() {
+  if (closing_) return true;
+  if (!CloseAllowed()) return false;
   closing_ = true;
   Fire(OnClose);
   QWidget* window = subWindow_ ? static_cast<QWidget*>(subWindow_) : this;
   window->hide();
   window->deleteLater();
+  return true;
+}
+
+bool Form::CloseAllowed() {
+  if (creating_ || !OnCloseQuery) return true;
+  bool allowed = false;
+  Fire([&] { allowed = OnCloseQuery(); });
+  return allowed;
 }
 
 MdiFrame* Form::Frame() const {
@@ -134,7 +143,9 @@ MdiFrame* Form::Frame() const {
 void Form::RunCreate() {
   if (created_) return;
   created_ = true;
+  creating_ = true;
   Fire([this] { FormCreate(); });
+  creating_ = false;
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

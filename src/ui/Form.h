@@ -51,12 +51,15 @@ class Form : public QWidget {
   // True when this is the active child of its frame (or the active top-level window).
   bool IsActive() const;
 
-  // Asks the form to close: runs OnClose, then destroys it once control is back
-  // in the event loop. During creation the form is never shown.
-  void Close();
+  // Asks the form to close: asks OnCloseQuery, runs OnClose, then destroys it
+  // once control is back in the event loop. During creation the form is never
+  // shown, and nothing is asked. True when the form is closing.
+  bool Close();
   bool IsClosing() const { return closing_; }
 
-  Handler OnClose;  // FormClose
+  // False keeps the form open (the person cancelled); a failing one too.
+  std::function<bool()> OnCloseQuery;  // FormCloseQuery
+  Handler OnClose;                     // FormClose
 
   // The frame's window for a child form, or nothing.
   QMdiSubWindow* SubWindow() const { return subWindow_; }
@@ -79,6 +82,7 @@ class Form : public QWidget {
   template <typename F, typename... A>
   friend F* CreateForm(A&&... args);
   void RunCreate();  // FormCreate with the report of what escapes it
+  bool CloseAllowed();
   void ApplyTitle();
   void LayOutAligned();
   void ApplyDesignSize();
@@ -89,6 +93,7 @@ class Form : public QWidget {
   bool marked_ = false;
   bool closing_ = false;
   bool created_ = false;
+  bool creating_ = false;
   bool systemSize_ = false;
   QSize designSize_;
 };
