@@ -115,7 +115,7 @@ void TMDIChild::ShowRecord() {
   ExperienceEdit->SetText(QString::number(Record.Experience));  // unsigned: all ten digits
   GoldPersonEdit->SetText(QString::number(Record.GoldOnPerson));
   GoldStashEdit->SetText(QString::number(Record.GoldInStash));
-  ItemCountCaption->SetCaption("Number of items: " + QString::number(Record.ItemCount));
+  ShowItemCount();
 }
 
 namespace {

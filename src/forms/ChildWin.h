@@ -166,6 +166,8 @@ class TMDIChild : public ui::Form {
   void GoldStashEditExit();
 
   void ItemEditButtonClick();
+  // "Number of items: N" from the record's ItemCount; a load into an empty place raises it.
+  void ShowItemCount();
 
  protected:
   void FormCreate() override;

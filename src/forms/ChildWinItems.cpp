@@ -1,4 +1,5 @@
-// The character window's "Edit Items" button: at most one item editor per character.
+// The character window's items: their count, and the "Edit Items" button
+// (at most one item editor per character).
 #include "ChildWin.h"
 #include "itemedit.h"
 #include "ui/MdiFrame.h"
@@ -15,3 +16,5 @@ void TMDIChild::ItemEditButtonClick() {
   // CharacterWindow is set by the constructor, before FormCreate reaches the items.
   ItemEditWindow = Frame()->CreateChild<TItemEditForm>(this);
 }
+
+void TMDIChild::ShowItemCount() { ItemCountCaption->SetCaption("Number of items: " + QString::number(Record.ItemCount)); }

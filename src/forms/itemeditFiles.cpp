@@ -2,6 +2,8 @@
 // record read from a file into the selected place.
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "ChildWin.h"
 #include "FileStreams.h"
@@ -53,19 +55,30 @@ void TItemEditForm::LoadButtonClick() {
 }
 
 void TItemEditForm::PutInSelectedPlace(std::unique_ptr<DiabloItem> item) {
+  std::uint16_t& count = CharacterWindow->Record.ItemCount;
+  DiabloItem* replaced = Places.SelectedItem;
+  if (!replaced && count == std::numeric_limits<std::uint16_t>::max()) {
+    // One more would wrap the file's 16-bit count to 0 and leave a corrupt save.
+    ShowMessage(QString("The character already holds %1 items, the most a save can hold. Nothing was changed.")
+                    .arg(count),
+                "Too many items");
+    return;
+  }
   // The only step that can fail comes first, while nothing has changed yet:
   // after it the old record goes and the new one comes in without a throw.
-  Items->reserve(Items->size() + 1);
-  if (DiabloItem* replaced = Places.SelectedItem) {
+  // The room grows by doubling, so that many loads stay linear.
+  if (Items->capacity() == Items->size()) Items->reserve(std::max<std::size_t>(2 * Items->capacity(), 1));
+  if (replaced) {
     Places.Forget(replaced);
     std::erase_if(*Items, [replaced](const auto& entry) { return entry.get() == replaced; });
   } else {
-    ++CharacterWindow->Record.ItemCount;
+    ++count;
   }
   DiabloItem* placed = item.get();
   Items->push_back(std::move(item));
   Places.Store(Places.SelectedLocation, Places.SelectedColumn, Places.SelectedRow, placed);
 
+  if (!replaced) CharacterWindow->ShowItemCount();
   // Show the place at once, as a fresh choice of it would. With nothing
   // selected the record lies in no grid or slot, and nothing on screen changes.
   if (Places.SelectedLocation != model::ItemLocation::None) ShowItem(Places.ItemAtSelection());
