@@ -77,6 +77,9 @@ void Form::ApplyDesignSize() {
   if (!designSize_.isValid()) return;
   if (subWindow_) {
     subWindow_->resize(designSize_);
+    // The form keeps the room its design gives it; a smaller window scrolls it.
+    const QSize frame = subWindow_->size() - subWindow_->contentsRect().size();
+    setMinimumSize(designSize_ - frame);
   } else if (isWindow()) {
     QSize outer = designSize_;
     if (systemSize_ && screen()) outer = outer.expandedTo(screen()->availableSize() * 3 / 4);

@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
+#include <algorithm>
 
 #include "Application.h"
+#include "AutoScroll.h"
 #include "Menu.h"
 
 namespace ui {
@@ -39,18 +41,24 @@ QIcon NoIcon() {
   blank.fill(Qt::transparent);
   return QIcon(blank);
 }
+
+// The form a frame window shows, or nothing while it shows none.
+Form* FormIn(const QMdiSubWindow* window) {
+  auto* scroll = window ? qobject_cast<AutoScroll*>(window->widget()) : nullptr;
+  return scroll ? scroll->Content() : nullptr;
+}
 }  // namespace
 
 void MdiFrame::Adopt(Form* form) {
   auto* window = new QMdiSubWindow;
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setWindowIcon(NoIcon());
-  window->setWidget(form);
+  window->setWidget(new AutoScroll(form));
   window->setWindowTitle(form->windowTitle());
   form->subWindow_ = window;
-  form->ApplyDesignSize();
   addSubWindow(window);
-  window->move(DefaultPosition(window->size()));
+  form->ApplyDesignSize();
+  window->move(CascadePosition(ChildCount() - 1, window->size()));
   // Counted once the child is gone, so the handler sees the frame without it.
   connect(window, &QObject::destroyed, this, &MdiFrame::ReportActiveChildChange, Qt::QueuedConnection);
   form->RunCreate();
@@ -59,20 +67,18 @@ void MdiFrame::Adopt(Form* form) {
   setActiveSubWindow(window);
 }
 
-// Each new child a step lower and to the right of the one before, starting
-// again at the top left when it would not fit.
-QPoint MdiFrame::DefaultPosition(QSize size) const {
+// Place `index` of a cascade: a step lower and to the right of the place
+// before, starting again at the top left when a window of `size` would not fit.
+QPoint MdiFrame::CascadePosition(int index, QSize size) const {
   const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  const int earlier = static_cast<int>(Children().size()) - 1;
   const QSize room = viewport()->size();
   const int fitting = std::max(1, std::min((room.width() - size.width()) / step, (room.height() - size.height()) / step) + 1);
-  const int offset = step * (std::max(earlier, 0) % fitting);
+  const int offset = step * (index % fitting);
   return QPoint(offset, offset);
 }
 
 Form* MdiFrame::ActiveChild() const {
-  QMdiSubWindow* window = currentSubWindow();
-  auto* form = window ? qobject_cast<Form*>(window->widget()) : nullptr;
+  Form* form = FormIn(currentSubWindow());
   return form && !form->IsClosing() ? form : nullptr;
 }
 
@@ -83,7 +89,7 @@ Form* MdiFrame::Child(int index) const { return Children().at(static_cast<std::s
 std::vector<Form*> MdiFrame::Children() const {
   std::vector<Form*> children;
   for (QMdiSubWindow* window : subWindowList(QMdiArea::CreationOrder)) {
-    auto* form = qobject_cast<Form*>(window->widget());
+    Form* form = FormIn(window);
     if (form && !form->IsClosing()) children.push_back(form);
   }
   return children;
@@ -94,7 +100,32 @@ void MdiFrame::BringToFront(Form* child) {
   child->SubWindow()->raise();
 }
 
-void MdiFrame::Cascade() { cascadeSubWindows(); }
+// Maximised children first: while one is maximised, the frame maximises
+// every child it activates, a restored one too.
+void MdiFrame::ShowNormal(const std::vector<Form*>& children) {
+  for (Form* child : children) {
+    if (child->SubWindow()->isMaximized()) child->SubWindow()->showNormal();
+  }
+  for (Form* child : children) {
+    if (child->SubWindow()->isMinimized()) child->SubWindow()->showNormal();
+  }
+}
+
+// Every child at its designed size, each where a new one would open; the
+// active child comes last, on top, so that no window hides a title bar.
+void MdiFrame::Cascade() {
+  std::vector<Form*> children = Children();
+  Form* active = ActiveChild();
+  std::ranges::stable_partition(children, [active](const Form* child) { return child != active; });
+  ShowNormal(children);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    QMdiSubWindow* window = children[i]->SubWindow();
+    children[i]->ApplyDesignSize();
+    window->move(CascadePosition(static_cast<int>(i), window->size()));
+    window->raise();
+  }
+  if (active) setActiveSubWindow(active->SubWindow());
+}
 
 void MdiFrame::Tile() {
   const std::vector<Form*> children = Children();
@@ -102,9 +133,9 @@ void MdiFrame::Tile() {
   const QSize room = viewport()->size();
   const int count = static_cast<int>(children.size());
   const int height = room.height() / count;
+  ShowNormal(children);
   for (int i = 0; i < count; ++i) {
     QMdiSubWindow* window = children[static_cast<std::size_t>(i)]->SubWindow();
-    if (window->isMinimized() || window->isMaximized()) window->showNormal();
     const int bottom = i == count - 1 ? room.height() : (i + 1) * height;
     window->setGeometry(0, i * height, room.width(), bottom - i * height);
   }

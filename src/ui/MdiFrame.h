@@ -1,5 +1,6 @@
 #pragma once
-// The multiple-document frame: child forms, the active child, arrangement and
+// The multiple-document frame: child forms (each in a frame window that scrolls
+// it when smaller than its design), the active child, arrangement and
 // the Window menu's list of children.
 #include <QMdiArea>
 #include <vector>
@@ -33,7 +34,7 @@ class MdiFrame : public QMdiArea {
   Form* Child(int index) const;
   void BringToFront(Form* child);
 
-  void Cascade();
+  void Cascade();      // overlapping, each child at its designed size
   void Tile();         // side by side, without overlap
   void ArrangeIcons(); // minimised children along the bottom
   void MinimizeAll();  // from the last child to the first
@@ -48,7 +49,9 @@ class MdiFrame : public QMdiArea {
  private:
   void Adopt(Form* form);
   std::vector<Form*> Children() const;
-  QPoint DefaultPosition(QSize size) const;
+  QPoint CascadePosition(int index, QSize size) const;
+  // Restores the minimised and maximised ones among `children`.
+  void ShowNormal(const std::vector<Form*>& children);
   void ListChildrenInWindowMenu();
   void ReportActiveChildChange();
   MenuItem* windowMenu_ = nullptr;

@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -104,6 +106,24 @@ void PickWithMouse(ui::ComboBox* combo, int index) {
 
 void Trigger(QAction* action) {
   action->trigger();
+  ProcessEvents();
+}
+
+void ClickTitleBarButton(QMdiSubWindow* window, QStyle::SubControl button) {
+  Activate(window);
+  QStyleOptionTitleBar options;
+  options.initFrom(window);
+  const int border = window->isMaximized() ? 0 : window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  const int height = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, window);
+  options.rect = QRect(border, border, window->width() - 2 * border, height);
+  options.titleBarFlags = window->windowFlags();
+  options.titleBarState = static_cast<int>(window->windowState());
+  options.subControls = QStyle::SC_All;
+  const QRect place = window->style()->subControlRect(QStyle::CC_TitleBar, &options, button, window);
+  Require(place.isValid(), "the title bar of " + window->windowTitle().toStdString() + " has no such button");
+  // The title bar knows the button under the mouse only once the mouse has moved onto it.
+  QTest::mouseMove(window, place.center());
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, place.center());
   ProcessEvents();
 }
 

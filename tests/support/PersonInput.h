@@ -6,9 +6,11 @@
 // wrong state is ever written.
 #include <QPoint>
 #include <QString>
+#include <QStyle>
 
 class QWidget;
 class QAction;
+class QMdiSubWindow;
 
 namespace ui {
 class ComboBox;
@@ -40,6 +42,10 @@ void PickWithKeyboard(ui::ComboBox* combo, int index);
 void PickWithMouse(ui::ComboBox* combo, int index);
 // Runs a menu command as a person picking it would.
 void Trigger(QAction* action);
+
+// Clicks a button in the title bar of a child window (maximise, restore,
+// minimise, close), as a person would.
+void ClickTitleBarButton(QMdiSubWindow* window, QStyle::SubControl button);
 
 // Moves the mouse onto `control` (its centre when `at` is not given).
 void MoveMouseTo(QWidget* control, QPoint at = QPoint(-1, -1));

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <map>
 
 #include "UiTest.h"
 #include "ui/Edit.h"
@@ -18,9 +19,15 @@ struct Child : ui::Form {
   bool CloseInCreate;
   bool ShownInCreate = true;
   int Closes = 0;
-  explicit Child(const QString& caption, bool closeInCreate = false) : CloseInCreate(closeInCreate) {
+  // Two edits: one in the top left corner, one in the bottom right.
+  ui::Edit* First = new ui::Edit(this, {"First", {4, 4, 40, 21}});
+  ui::Edit* Last;
+  explicit Child(const QString& caption, bool closeInCreate = false, QSize design = QSize(200, 120))
+      : CloseInCreate(closeInCreate) {
     SetCaption(caption);
-    SetDesignSize(200, 120);
+    SetDesignSize(design.width(), design.height());
+    const QSize room = design - QSize(8, 28);  // less the frame window's title bar and borders
+    Last = new ui::Edit(this, {"Last", {room.width() - 44, room.height() - 25, 40, 21}});
     OnClose = [this] { ++Closes; };
   }
   void FormCreate() override {
@@ -48,7 +55,9 @@ class MdiFrameTest : public uitest::UiTest {
   FrameForm* form = ui::CreateForm<FrameForm>();
   ui::MdiFrame* frame = form->Frame;
 
-  Child* Open(const char* caption) { return frame->CreateChild<Child>(caption); }
+  Child* Open(const char* caption, QSize design = QSize(200, 120)) {
+    return frame->CreateChild<Child>(caption, false, design);
+  }
   std::vector<QString> Captions() const {
     std::vector<QString> captions;
     for (int i = 0; i < frame->ChildCount(); ++i) captions.push_back(frame->Child(i)->Caption());
@@ -222,6 +231,78 @@ TEST_F(MdiFrameTest, CascadePutsEachChildLowerAndRightOfTheOneBefore) {
     EXPECT_GT(at.y(), previous.y());
     previous = at;
   }
+}
+
+TEST_F(MdiFrameTest, CascadeGivesEachChildItsDesignedSizeWhateverHappenedBefore) {
+  const QSize small(200, 120), large(260, 150);
+  Child* a = Open("a", small);
+  Child* b = Open("b", large);
+  Child* c = Open("c", small);
+  const std::map<Child*, QSize> design{{a, small}, {b, large}, {c, small}};
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"as opened", [] {}},
+      {"after Tile", [this] { frame->Tile(); }},
+      {"after a resize, a maximised and a minimised child",
+       [&] {
+         c->SubWindow()->showMinimized();
+         a->SubWindow()->resize(130, 60);
+         b->SubWindow()->showMaximized();
+       }},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.name);
+    step.before();
+    frame->BringToFront(b);
+    frame->Cascade();
+    uitest::ProcessEvents();
+    for (auto [child, size] : design) {
+      SCOPED_TRACE(child->Caption().toStdString());
+      EXPECT_FALSE(child->SubWindow()->isMinimized() || child->SubWindow()->isMaximized());
+      EXPECT_EQ(child->SubWindow()->size(), size);
+    }
+    // Each a step lower and to the right; the active child last, on top.
+    const QPoint step1 = c->SubWindow()->pos() - a->SubWindow()->pos();
+    EXPECT_GT(step1.x(), 0);
+    EXPECT_EQ(step1.x(), step1.y());
+    EXPECT_EQ(b->SubWindow()->pos() - c->SubWindow()->pos(), step1);
+    EXPECT_EQ(frame->ActiveChild(), b);
+    EXPECT_EQ(frame->subWindowList(QMdiArea::StackingOrder).last(), b->SubWindow());
+  }
+
+  // Maximise and restore through the title bar's buttons.
+  QMdiSubWindow* window = b->SubWindow();
+  const QRect cascaded = window->geometry();
+  uitest::ClickTitleBarButton(window, QStyle::SC_TitleBarMaxButton);
+  EXPECT_TRUE(window->isMaximized());
+  uitest::ClickTitleBarButton(window, QStyle::SC_TitleBarNormalButton);
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->geometry(), cascaded);
+}
+
+TEST_F(MdiFrameTest, AChildSmallerThanItsDesignScrollsToEveryControl) {
+  Child* child = Open("a");
+  const QSize room = child->size();
+  child->SubWindow()->resize(120, 80);
+  uitest::ProcessEvents();
+  EXPECT_EQ(child->size(), room) << "the form keeps its designed room";
+
+  // Tab from the first edit to the last, which lay out of sight.
+  uitest::ClickInto(child->First);
+  uitest::PressKey(Qt::Key_Tab);
+  ASSERT_TRUE(child->Last->hasFocus());
+  QWidget* view = child->parentWidget();  // the part of the form in sight
+  const QRect shown(child->Last->mapTo(view, QPoint(0, 0)), child->Last->size());
+  EXPECT_TRUE(view->rect().contains(shown)) << "shown at " << shown.x() << "," << shown.y();
+
+  // A window larger than the design stretches the form instead.
+  child->SubWindow()->resize(400, 300);
+  uitest::ProcessEvents();
+  EXPECT_EQ(child->size(), view->size());
+  EXPECT_EQ(child->mapTo(view, QPoint(0, 0)), QPoint(0, 0));
 }
 
 TEST_F(MdiFrameTest, TheWindowMenuListsTheChildrenAndActivatesThePickedOne) {

@@ -1,0 +1,22 @@
+#pragma once
+// The form designer's AutoScroll, which every child form was designed with: a
+// frame window smaller than its form's design scrolls the form, so that no
+// control is cut off out of reach. Moving the focus scrolls to the control.
+#include <QScrollArea>
+
+namespace ui {
+
+class Form;
+
+class AutoScroll : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit AutoScroll(Form* form);
+  Form* Content() const;
+
+ protected:
+  // The frame window's close box asks the form, which decides.
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace ui
