@@ -2,32 +2,20 @@
 // identity fields: name, allowed difficulty, character-select level, level.
 #include "ChildWin.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <utility>
 
 #include "ControlText.h"
+#include "OpenChecks.h"
+#include "SaveFailures.h"
 #include "StatText.h"
-#include "FileStreams.h"
 #include "Main.h"
 #include "itemedit.h"
 #include "model/Identity.h"
+#include "storage/SafeSave.h"
 #include "ui/Application.h"
 #include "ui/HandlersDone.h"
-
-namespace {
-
-// The file's bytes; nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadSaveFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-}
-
-}  // namespace
 
 TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   CreateControls();
@@ -59,9 +47,8 @@ void TMDIChild::RecordChanged() {
 void TMDIChild::FormCreate() {
   if (FileName.isEmpty()) return;
 
-  std::optional<std::vector<std::uint8_t>> bytes = ReadSaveFile(FileName);
+  std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
   if (!bytes) {
-    ui::Application().CurrentPrompts().Message("Failed to open file", "Error", ui::MessageIcon::None);
     Close();
     return;
   }
@@ -134,20 +121,16 @@ bool CommitTyping(TMDIChild& window) {
 }
 
 // Writes the record to a new file beside `path`, which replaces `path` only
-// once every byte is on disk: a failed save leaves the old file as it was.
-// Returns the failure's text, or nothing when the file was replaced.
-std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path) {
-  model::WriteResult result = model::WriteResult::Ok;
-  const SaveStage stage = SaveFileThrough(path, [&](model::ByteSink& sink) {
-    result = model::WriteCharacterRecord(window.Record, sink);
-    return result == model::WriteResult::Ok;
-  });
-  if (stage == SaveStage::Open) return "Could not write to the specified path";
-  if (result == model::WriteResult::HeaderFailure) return "Failed to write character header.  File may be corrupted";
+// once every byte is on disk, after the bytes it replaces are kept as a
+// backup: a failed save leaves the old file as it was. Returns the failure's
+// text, or nothing when the file was replaced.
+std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image) {
+  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true});
+  const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
+  const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.
-  window.CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(window.Record)));
-  if (stage != SaveStage::Done) return "Error writing to file";
-  return std::nullopt;
+  if (fileMade && headerWritten) window.CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(window.Record)));
+  return forms::CharacterSaveFailure(outcome, path);
 }
 
 }  // namespace
@@ -159,7 +142,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   std::vector<std::uint8_t> image;
   try {
     image = model::EncodeCharacterRecord(Record);
-    failure = WriteSaveFile(*this, path);
+    failure = WriteSaveFile(*this, path, image);
   } catch (...) {
     failure = "An unknown error has occured";
   }

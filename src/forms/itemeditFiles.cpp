@@ -1,14 +1,15 @@
 // The item editor's item files: saving the selected record, and putting a
 // record read from a file into the selected place.
-#include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "ChildWin.h"
-#include "FileStreams.h"
+#include "OpenChecks.h"
+#include "SaveFailures.h"
 #include "itemedit.h"
 #include "model/ItemFile.h"
+#include "storage/SafeSave.h"
 #include "ui/Application.h"
 
 using model::DiabloItem;
@@ -20,10 +21,11 @@ void ShowMessage(const QString& text, const QString& caption) {
 }
 
 // Written to a new file beside the target, which replaces the target only once
-// all of it is written: a failed save leaves no half-written item file behind.
-bool WriteItemFileTo(const QString& path, const DiabloItem& item) {
-  return SaveFileThrough(path, [&item](model::ByteSink& sink) { return model::WriteItemFile(item, sink); }) ==
-         SaveStage::Done;
+// all of it is on disk: a failed save leaves no half-written item file behind.
+std::optional<QString> WriteItemFileTo(const QString& path, const DiabloItem& item) {
+  model::MemorySink file;
+  model::WriteItemFile(item, file);
+  return forms::ItemSaveFailure(storage::SaveBytes(path, file.Bytes()));
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void TItemEditForm::SaveButtonClick() {
   if (!item) return;
   if (item->Gemmed()) ShowMessage("Selected item is gemmed, and the gems will NOT be saved with it", "Notice:");
   if (!SaveDialog1.Execute()) return;
-  if (!WriteItemFileTo(SaveDialog1.FileName(), *item)) ShowMessage("Failed to open file", "Error");
+  if (const std::optional<QString> failure = WriteItemFileTo(SaveDialog1.FileName(), *item)) ShowMessage(*failure, "Error");
 }
 
 void TItemEditForm::LoadButtonClick() {
@@ -43,13 +45,8 @@ void TItemEditForm::LoadButtonClick() {
     return;
   }
   if (!OpenDialog1.Execute()) return;
-  QFile file(OpenDialog1.FileName());
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowMessage("Error opening file", "Error opening file");
-    return;
-  }
-  FileSource source(file);
-  std::unique_ptr<DiabloItem> item = model::ReadItemFile(source);
+  std::unique_ptr<DiabloItem> item = forms::ReadItemToLoad(OpenDialog1.FileName());
+  if (!item) return;
   model::EncodeLocation(*item, Places.SelectedLocation, Places.SelectedRow, Places.SelectedColumn);
   PutInSelectedPlace(std::move(item));
 }

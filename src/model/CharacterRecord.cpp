@@ -36,8 +36,7 @@ void VisitBody(Record& record, Visitor& visit) {
   visit.Number(record.ItemCount);
 }
 
-// The body with all five optional fields present.
-constexpr std::size_t MaxBodySize = PresenceBits.size() * 4 + VitalsSize + 2 + SkillCount + 2 + sizeof(std::uint16_t);
+static_assert(MaxBodySize == PresenceBits.size() * 4 + VitalsSize + 2 + SkillCount + 2 + sizeof(std::uint16_t));
 
 struct BodySizer {
   std::size_t Size = 0;

@@ -19,6 +19,8 @@ inline constexpr std::size_t HeaderSize = 581;
 inline constexpr std::size_t VitalsSize = 28;
 inline constexpr std::size_t SkillCount = 30;
 inline constexpr std::size_t MaxTrailingBytes = ItemRecordSize - 1;
+// The body between the header and the items with all five optional 32-bit fields present.
+inline constexpr std::size_t MaxBodySize = 5 * 4 + VitalsSize + 2 + SkillCount + 2 + sizeof(std::uint16_t);
 
 // A typed field of the 581-byte header: its offset, its width from the type.
 template <typename T>

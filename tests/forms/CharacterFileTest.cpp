@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "FailingDisk.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "forms/itemedit.h"
@@ -220,7 +221,8 @@ TEST_F(CharacterFileTest, DiskFullWhileWritingTheHeader) {
     SaveAs(PathOf("full.d2s"));
   }
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "Failed to write character header.  File may be corrupted", SaveError);
+  ExpectMessage(Messages()[0], "Failed to write character header: File too large. The file on disk was not changed.",
+                SaveError);
   EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList());  // nothing half-written left
   EXPECT_EQ(window->FileName, "");
   EXPECT_EQ(window->Caption(), "JohnDoe");
@@ -234,7 +236,7 @@ TEST_F(CharacterFileTest, DiskFullAfterTheHeader) {
     SaveAs(PathOf("full.d2s"));
   }
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "Error writing to file", SaveError);
+  ExpectMessage(Messages()[0], "Error writing to file: File too large. The file on disk was not changed.", SaveError);
   EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList());
   EXPECT_EQ(window->FileName, "");
   // The header went out, so the name field shows the name as saved.
@@ -247,13 +249,53 @@ TEST_F(CharacterFileTest, DiskFullKeepsTheOldFile) {
   TMDIChild* window = Open(path);
   window->Record.Header[100] ^= 0xFF;
   {
+    // No room even for the backup of the old file.
     FileSizeLimit limit(original.size() - 10);
     Save();
   }
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "Error writing to file", SaveError);
+  ExpectMessage(Messages()[0],
+                "Could not keep a backup of " + path + ": File too large. Nothing was saved. The file on disk was not changed.",
+                SaveError);
   EXPECT_EQ(ReadFile(path), original);
   EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList{"hero.d2s"});
+}
+
+TEST_F(CharacterFileTest, DiskFullAfterTheBackupKeepsTheOldFileAndItsBackup) {
+  const fixture::Bytes original = SaveFile().Build();
+  const QString path = WriteFile("hero.d2s", original);
+  TMDIChild* window = Open(path);
+  window->Record.TrailingBytes.assign(20, 0xEE);  // the new file is larger than the old
+  {
+    FileSizeLimit limit(original.size() + 10);
+    Save();
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMessage(Messages()[0], "Error writing to file: File too large. The file on disk was not changed.", SaveError);
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList{"hero.d2s"});
+  const QStringList backups = QDir(PathOf("backups")).entryList(QDir::Files);
+  ASSERT_EQ(backups.size(), 1);
+  EXPECT_EQ(ReadFile(PathOf("backups/" + backups[0])), original);
+}
+
+// The disk takes the bytes but does not confirm them: that is no success.
+TEST_F(CharacterFileTest, ASyncFailureIsReportedAndKeepsTheOldFile) {
+  const fixture::Bytes original = SaveFile().Build();
+  const QString path = WriteFile("hero.d2s", original);
+  TMDIChild* window = Open(path);
+  uitest::TypeInto(window->CharNameEdit, "Synced");
+  {
+    auto disk = std::make_unique<fixture::FailingDisk>();
+    disk->FailSyncFrom = 3;  // the backup and its folder are confirmed, the new file is not
+    fixture::DiskInUse inUse(std::move(disk));
+    Save();
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  ExpectMessage(Messages()[0], "Error writing to file: Input/output error. The file on disk was not changed.",
+                SaveError);
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files | QDir::Hidden), QStringList{"hero.d2s"});
 }
 
 TEST_F(CharacterFileTest, SaveThroughASymbolicLinkReplacesItsTarget) {

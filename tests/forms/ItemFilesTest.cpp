@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <sys/stat.h>
 
 #include "FileSizeLimit.h"
 #include "ItemEditorFixture.h"
@@ -134,7 +135,7 @@ TEST_F(ItemEditorTest, ASaveCutShortByAFullDiskSaysSoAndKeepsTheOldFile) {
       uitest::Click(editor_->SaveButton);
     }
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].Text, "Failed to open file");
+    EXPECT_EQ(Messages()[0].Text, "Failed to write the item file: File too large. The file on disk was not changed.");
     EXPECT_EQ(Messages()[0].Caption, "Error");
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), (QStringList{"blade.item", "hero.d2s"}));
@@ -282,6 +283,41 @@ TEST_F(ItemEditorTest, AnItemFileThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Image(), file);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
+}
+
+TEST_F(ItemEditorTest, ItemFilesThatAreNoFilesOrTooLargeAreNeverRead) {
+  const fixture::Bytes file = fixture::SaveWithItems({Item(1).At(Place::Inventory, 0, 0)});
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->InventoryGrid, 0, 0);
+
+  const QString fifo = PathOf("pipe.item");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QFile huge(PathOf("huge.item"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(1048577));
+  struct Case {
+    QString path;
+    QString text;
+    QString caption;
+  };
+  const Case cases[] = {
+      {fifo, "Error opening file", "Error opening file"},
+      {"/dev/zero", "Error opening file", "Error opening file"},
+      {"/proc/self/mem", "Error opening file", "Error opening file"},
+      {huge.fileName(),
+       huge.fileName() + " is 1,048,577 bytes, too large to be an item file (at most 1,048,576 bytes). Nothing was loaded.",
+       "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    Prompts().Messages.clear();
+    Prompts().AnswerNextDialog(c.path);
+    uitest::Click(editor_->LoadButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Text, c.text);
+    EXPECT_EQ(Messages()[0].Caption, c.caption);
+  }
+  EXPECT_EQ(Image(), file);
 }
 
 TEST_F(ItemEditorTest, AnItemLoadedBeforeShowsInTheNextEditorAtItsPlace) {

@@ -17,6 +17,9 @@ SaveFile::SaveFile(PatternOnly) {
   for (std::size_t i = 0; i < vitals_.size(); ++i) vitals_[i] = static_cast<std::uint8_t>(0x21 + i * 5);
   for (std::size_t i = 0; i < skills_.size(); ++i) skills_[i] = static_cast<std::uint8_t>(3 * i + 1);
   Flags(OtherFlagBits);
+  // A first-release save says so in its first eight bytes, as the windows check.
+  Dword(SignatureOffset, FirstReleaseSignature);
+  Dword(VersionOffset, FirstReleaseVersion);
 }
 
 SaveFile SaveFile::Patterned() { return SaveFile(PatternOnly{}); }

@@ -21,6 +21,10 @@ inline constexpr std::size_t VitalsSize = 28;
 inline constexpr std::size_t SkillCount = 30;
 
 // Header offsets.
+inline constexpr std::size_t SignatureOffset = 0;
+inline constexpr std::uint32_t FirstReleaseSignature = 0xAA55AA55;  // bytes 55 AA 55 AA
+inline constexpr std::size_t VersionOffset = 4;
+inline constexpr std::uint32_t FirstReleaseVersion = 71;
 inline constexpr std::size_t NameOffset = 8;
 inline constexpr std::size_t DifficultyProgress = 25;
 inline constexpr std::size_t ClassId = 34;

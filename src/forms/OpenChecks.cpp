@@ -1,0 +1,79 @@
+#include "OpenChecks.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include "storage/ItemFiles.h"
+#include "storage/SaveFiles.h"
+#include "ui/Application.h"
+
+namespace forms {
+namespace {
+
+void Tell(const QString& text, const QString& caption) {
+  ui::Application().CurrentPrompts().Message(text, caption, ui::MessageIcon::None);
+}
+
+QString Bytes(qint64 count) { return QLocale(QLocale::English).toString(count) + " bytes"; }
+
+void TellTooLarge(const QString& path, const char* kind, std::size_t limit, const char* outcome) {
+  Tell(QString("%1 is %2, too large to be %3 (at most %4). %5")
+           .arg(path, Bytes(QFileInfo(path).size()), kind, Bytes(static_cast<qint64>(limit)), outcome),
+       "File too large");
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
+  storage::SaveFileRead save = storage::ReadSaveFile(path);
+  switch (save.Status) {
+    case storage::ReadStatus::Ok:
+      break;
+    case storage::ReadStatus::TooLarge:
+      TellTooLarge(path, "a character save", storage::MaxSaveFileSize, "It was not opened.");
+      return std::nullopt;
+    case storage::ReadStatus::CannotOpen:
+    case storage::ReadStatus::ReadError:
+      Tell("Failed to open file", "Error");
+      return std::nullopt;
+  }
+
+  switch (save.Identity.Kind) {
+    case storage::SaveKind::FirstRelease:
+      break;
+    case storage::SaveKind::LaterRelease:
+      Tell(QString("%1 is a save of version %2: %3. Verdanex edits version %4 only, the saves of Diablo II's first "
+                   "release. The file was not opened.")
+               .arg(path)
+               .arg(save.Identity.Version)
+               .arg(storage::ReleaseOfVersion(save.Identity.Version))
+               .arg(storage::FirstReleaseVersion),
+           "Not a first-release save");
+      return std::nullopt;
+    case storage::SaveKind::Unknown: {
+      const ui::Question question{path + " does not look like a first-release character save. Open it anyway?",
+                                  "Unknown file", {ui::Answer::Yes, ui::Answer::No}, ui::Answer::No};
+      if (ui::Application().CurrentPrompts().Ask(question) != ui::Answer::Yes) return std::nullopt;
+      break;
+    }
+  }
+  return std::move(save.Bytes);
+}
+
+std::unique_ptr<model::DiabloItem> ReadItemToLoad(const QString& path) {
+  storage::ItemFileRead read = storage::ReadItemFileAt(path);
+  switch (read.Status) {
+    case storage::ReadStatus::Ok:
+      return std::move(read.Item);
+    case storage::ReadStatus::TooLarge:
+      TellTooLarge(path, "an item file", storage::MaxItemFileSize, "Nothing was loaded.");
+      return nullptr;
+    case storage::ReadStatus::CannotOpen:
+    case storage::ReadStatus::ReadError:
+      break;
+  }
+  Tell("Error opening file", "Error opening file");
+  return nullptr;
+}
+
+}  // namespace forms

@@ -1,0 +1,25 @@
+#pragma once
+// The system calls by which a save reaches the disk. Tests put in a disk that
+// fails, to see that every failure is reported and leaves the old file alone.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace storage {
+
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  // Writes `bytes` to `fd` and returns how many were written: all of them,
+  // or fewer with errno set to why the rest could not be.
+  virtual std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes);
+  // Makes what was written to `fd` durable; false (errno set) when the disk reports it was not.
+  virtual bool Sync(int fd);
+};
+
+Disk& CurrentDisk();
+// Puts `disk` in use and hands back the one it replaces.
+std::unique_ptr<Disk> SetDisk(std::unique_ptr<Disk> disk);
+
+}  // namespace storage

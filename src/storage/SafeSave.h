@@ -1,0 +1,38 @@
+#pragma once
+// The one way a file is written: to a new file beside it, synced, then renamed
+// over it, and the folder synced. Short of Done the old file is as it was, and
+// Done is reported only once the new bytes are on disk.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace storage {
+
+enum class SaveStatus {
+  Done,
+  CannotCreate,      // no new file could be made beside the target (or the path is empty)
+  WriteFailed,       // writing the new file failed (a full disk, say)
+  SyncFailed,        // the disk did not confirm the new file
+  BackupFailed,      // the bytes about to be replaced could not be kept; nothing was written
+  CommitFailed,      // the new file could not take the target's place
+  FolderSyncFailed,  // the new file is in place, but the disk did not confirm its folder
+};
+
+struct SaveOutcome {
+  SaveStatus Status = SaveStatus::Done;
+  QString Reason;           // the system's words for what went wrong; empty when Done
+  std::size_t Written = 0;  // bytes of the new file written before a WriteFailed
+};
+
+struct SaveOptions {
+  bool KeepBackup = false;  // keep the bytes being replaced in the backups folder first
+};
+
+SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, const SaveOptions& options = {});
+
+// True when the file at `path` exists and no longer holds `known`: it was
+// written by someone else since `known` was read or written.
+bool ChangedOnDisk(const QString& path, std::span<const std::uint8_t> known);
+
+}  // namespace storage

@@ -1,0 +1,101 @@
+// What File > Open does with files that are not first-release saves: later
+// versions are refused, strangers are asked about, non-files and huge files
+// are never read.
+#include <QFile>
+#include <sys/stat.h>
+
+#include "MainWindowFixture.h"
+
+using fixture::SaveFile;
+
+namespace {
+
+class OpenChecksTest : public MainWindowTest {
+ protected:
+  QString Fifo(const QString& name) {
+    const QString path = PathOf(name);
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    return path;
+  }
+  QString Sparse(const QString& name, qint64 size) {
+    QFile file(PathOf(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.resize(size));
+    return file.fileName();
+  }
+};
+
+fixture::Bytes OfVersion(std::uint32_t version) { return SaveFile().Dword(fixture::VersionOffset, version).Build(); }
+
+TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
+  struct Case {
+    const char* what;
+    QString path;
+    QString text;
+    QString caption;
+  };
+  const auto later = [this](std::uint32_t version, const QString& release) {
+    const QString path = WriteFile(QString("v%1.d2s").arg(version), OfVersion(version));
+    return Case{"a later version", path,
+                QString("%1 is a save of version %2: %3. Verdanex edits version 71 only, the saves of Diablo II's first "
+                        "release. The file was not opened.")
+                    .arg(path)
+                    .arg(version)
+                    .arg(release),
+                "Not a first-release save"};
+  };
+  const QString huge = Sparse("huge.d2s", 1770137);
+  const Case cases[] = {
+      later(87, "Diablo II 1.07, or the expansion's 1.08"),
+      later(89, "Diablo II 1.08"),
+      later(92, "Diablo II 1.09"),
+      later(96, "Diablo II 1.10 to 1.14"),
+      later(97, "Diablo II: Resurrected"),
+      later(98, "Diablo II: Resurrected"),
+      {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file", "Error"},
+      {"a device", "/dev/zero", "Failed to open file", "Error"},
+      {"a read error", "/proc/self/mem", "Failed to open file", "Error"},
+      {"one byte past the largest save", huge,
+       huge + " is 1,770,137 bytes, too large to be a character save (at most 1,770,136 bytes). It was not opened.",
+       "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    Prompts().Messages.clear();
+    Open(c.path);
+    ASSERT_EQ(Messages().size(), 1u);
+    ExpectMessage(Messages()[0], c.text, c.caption);
+    EXPECT_TRUE(Prompts().Questions.empty());
+    EXPECT_EQ(ChildCount(), 0);
+  }
+}
+
+TEST_F(OpenChecksTest, AFileOfAnotherKindIsOpenedOnlyWhenThePersonSaysSo) {
+  fixture::Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  png.resize(700, 0x42);
+  const QString path = WriteFile("picture.d2s", png);
+  for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    Prompts().Questions.clear();
+    Prompts().AnswerNextQuestion(answer);
+    Open(path);
+    ASSERT_EQ(Prompts().Questions.size(), 1u);
+    const ui::Question& question = Prompts().Questions[0];
+    EXPECT_EQ(question.Text, path + " does not look like a first-release character save. Open it anyway?");
+    EXPECT_EQ(question.Caption, "Unknown file");
+    EXPECT_EQ(question.Buttons, (std::vector{ui::Answer::Yes, ui::Answer::No}));
+    EXPECT_EQ(question.Default, ui::Answer::No);
+    EXPECT_TRUE(Messages().empty());
+  }
+  EXPECT_EQ(ChildCount(), 1) << "only the Yes opened a window";
+}
+
+TEST_F(OpenChecksTest, ShortFilesAndFirstReleaseSavesOpenWithoutAWord) {
+  for (const fixture::Bytes& bytes : {fixture::Bytes{}, fixture::Bytes{0x55, 0xAA, 0x55, 0xAA, 96, 0, 0},
+                                      SaveFile().Build(), SaveFile().Dword(fixture::VersionOffset, 71).Items(3).Build()})
+    Open(WriteFile("hero.d2s", bytes));
+  EXPECT_EQ(ChildCount(), 4);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(Prompts().Questions.empty());
+}
+
+}  // namespace

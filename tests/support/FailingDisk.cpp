@@ -1,0 +1,28 @@
+#include "FailingDisk.h"
+
+#include <cerrno>
+
+namespace fixture {
+
+std::size_t FailingDisk::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  ++Writes;
+  if (FailWriteFrom != 0 && Writes >= FailWriteFrom) {
+    errno = Error;
+    return 0;
+  }
+  return Disk::WriteAll(fd, bytes);
+}
+
+bool FailingDisk::Sync(int fd) {
+  ++Syncs;
+  if (FailSyncFrom != 0 && Syncs >= FailSyncFrom) {
+    errno = Error;
+    return false;
+  }
+  return Disk::Sync(fd);
+}
+
+DiskInUse::DiskInUse(std::unique_ptr<storage::Disk> disk) : previous_(storage::SetDisk(std::move(disk))) {}
+DiskInUse::~DiskInUse() { storage::SetDisk(std::move(previous_)); }
+
+}  // namespace fixture

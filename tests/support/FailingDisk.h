@@ -1,0 +1,34 @@
+#pragma once
+// Disks that fail on purpose, to drive every failure path of a save.
+#include <memory>
+
+#include "storage/Disk.h"
+
+namespace fixture {
+
+// A disk whose writes or syncs fail with `error` from the given call on
+// (counting from 1), and that counts the calls it gets.
+class FailingDisk final : public storage::Disk {
+ public:
+  int FailWriteFrom = 0;  // 0: never
+  int FailSyncFrom = 0;
+  int Error = 5;  // EIO
+  int Writes = 0;
+  int Syncs = 0;
+  std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override;
+  bool Sync(int fd) override;
+};
+
+// Puts a disk in use for the life of this object.
+class DiskInUse {
+ public:
+  explicit DiskInUse(std::unique_ptr<storage::Disk> disk);
+  ~DiskInUse();
+  DiskInUse(const DiskInUse&) = delete;
+  DiskInUse& operator=(const DiskInUse&) = delete;
+
+ private:
+  std::unique_ptr<storage::Disk> previous_;
+};
+
+}  // namespace fixture
