@@ -17,22 +17,22 @@ if [ -n "${FUZZ_SECONDS:-}" ]; then
   limits+=(-max_total_time="$FUZZ_SECONDS")
 fi
 
-# Seeds that reach past the header at once: a bare save with one item and
-# trailing bytes, an item file with a short description, and version-96
-# saves made by the tests' builder.
+# Seeds that reach past the header at once: saves made by the tests' builders
+# (every combination of optional fields, items, trailing bytes, later
+# versions), an item file with a short description, and version-96 saves.
 seed_corpus() {
   local corpus=$1 target=$2
   mkdir -p "$corpus"
   [ -n "$(ls -A "$corpus")" ] && return
   case $target in
-    fuzz_save_reader) head -c 677 /dev/zero > "$corpus/seed-save" ;;
+    fuzz_save_reader | fuzz_open_checks) "$build/fuzz/save_seeds" "$corpus" ;;
     fuzz_item_reader) { head -c 35 /dev/zero; printf '\004\000\000\000ring'; } > "$corpus/seed-item" ;;
     fuzz_v96_reader) "$build/fuzz/v96_seeds" "$corpus" ;;
   esac
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in fuzz_save_reader fuzz_item_reader fuzz_v96_reader; do
+for target in fuzz_save_reader fuzz_open_checks fuzz_item_reader fuzz_v96_reader; do
   corpus="$build/corpus/$target"
   seed_corpus "$corpus" "$target"
   echo "== $target"
