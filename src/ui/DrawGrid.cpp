@@ -47,7 +47,7 @@ void DrawGrid::paintEvent(QPaintEvent* event) {
       painter.save();
       painter.setClipRect(cell);
       painter.fillRect(cell, palette().base());
-      Fire(OnDrawCell, col, row, cell, col == col_ && row == row_);
+      FireDrawing(OnDrawCell, col, row, cell, col == col_ && row == row_);
       painter.restore();
     }
   }

@@ -23,6 +23,10 @@ struct Running {
 bool Fire(const Handler& handler) {
   if (!handler) return true;
   const Running outermost;
+  return RunReporting(handler);
+}
+
+bool RunReporting(const Handler& handler) {
   try {
     handler();
     return true;

@@ -10,11 +10,23 @@ using Handler = std::function<void()>;
 // Runs the handler, if any, catching and reporting what escapes it. True
 // when it ran to its end (or there was none); false after a reported failure.
 bool Fire(const Handler& handler);
+// The same, but it ends no person's action (see FireDrawing).
+bool RunReporting(const Handler& handler);
 
 template <typename... Args>
 bool Fire(const std::function<void(Args...)>& handler, Args... args) {
   if (!handler) return true;
   return Fire(Handler([&] { handler(args...); }));
+}
+
+// As Fire, for a handler that only paints. Painting is no person's action and
+// changes nothing, so it ends none: what is derived after an action (a
+// window's modified mark, from all of its record) is not worked out again for
+// every cell painted.
+template <typename... Args>
+bool FireDrawing(const std::function<void(Args...)>& handler, Args... args) {
+  if (!handler) return true;
+  return RunReporting(Handler([&] { handler(args...); }));
 }
 
 }  // namespace ui

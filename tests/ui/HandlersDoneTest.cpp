@@ -5,6 +5,7 @@
 
 #include "UiTest.h"
 #include "ui/Button.h"
+#include "ui/DrawGrid.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/HandlersDone.h"
@@ -45,6 +46,28 @@ TEST_F(HandlersDoneTest, AFailedHandlerEndsTheActionToo) {
   EXPECT_EQ(Prompts().Messages.size(), 1u);
   EXPECT_TRUE(ui::Fire([] {}));
   EXPECT_EQ(done.count(), 2);
+}
+
+// A window's derived state is worked out from all of its record after each
+// action; painting a grid is none, however many cells it paints.
+TEST_F(HandlersDoneTest, PaintingAGridEndsNoAction) {
+  auto* grid = new ui::DrawGrid(form, {"Grid", {8, 70, 107, 107}}, 4, 4);
+  int cellsPainted = 0;
+  grid->OnDrawCell = [&](int, int, QRect, bool) { ++cellsPainted; };
+  form->resize(130, 190);
+  done.clear();
+  grid->grab();
+  EXPECT_EQ(cellsPainted, 16);
+  EXPECT_EQ(done.count(), 0);
+}
+
+TEST_F(HandlersDoneTest, AFailedPaintIsReportedAsAnyHandler) {
+  auto* grid = new ui::DrawGrid(form, {"Grid", {8, 70, 107, 107}}, 1, 1);
+  grid->OnDrawCell = [](int, int, QRect, bool) { throw std::runtime_error("no colour"); };
+  form->resize(130, 190);
+  grid->grab();
+  ASSERT_EQ(Prompts().Messages.size(), 1u);
+  EXPECT_EQ(Prompts().Messages[0].Text, "no colour.");
 }
 
 }  // namespace
