@@ -2,6 +2,7 @@
 // Every modal question the program asks goes through one interface, so the
 // windows can be driven in tests by a scripted implementation.
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,15 @@ struct Question {
   Answer Default;  // also the answer when the box is closed or Escape is pressed without a Cancel
 };
 
+// A list of entries to choose one from, each a row of column texts.
+struct ListChoice {
+  QString Caption;
+  QString Text;  // above the list
+  QStringList Columns;
+  std::vector<QStringList> Rows;
+  QString ChooseButton;  // with its accelerator, e.g. "&Load"
+};
+
 class Prompts {
  public:
   virtual ~Prompts() = default;
@@ -39,6 +49,8 @@ class Prompts {
   virtual void Message(const QString& text, const QString& caption, MessageIcon icon) = 0;
   // A modal question; the button the person chose.
   virtual Answer Ask(const Question& question) = 0;
+  // A modal list; the row chosen, or nothing when the person cancels.
+  virtual std::optional<int> Choose(const ListChoice& choice) = 0;
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(const FileDialogOptions& options) = 0;
   virtual std::optional<QString> SaveFileName(const FileDialogOptions& options) = 0;

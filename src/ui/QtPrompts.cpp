@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChoiceDialog.h"
 #include "FilterText.h"
 
 namespace ui {
@@ -69,6 +70,12 @@ Answer QtPrompts::Ask(const Question& question) {
   for (const auto& [button, answer] : buttons)
     if (box.clickedButton() == button) return answer;
   return question.Default;
+}
+
+std::optional<int> QtPrompts::Choose(const ListChoice& choice) {
+  ChoiceDialog dialog(choice, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
 }
 
 std::optional<QString> QtPrompts::OpenFileName(const FileDialogOptions& options) {

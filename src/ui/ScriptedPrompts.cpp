@@ -19,6 +19,16 @@ ui::Answer ScriptedPrompts::Ask(const Question& question) {
   return answer;
 }
 
+void ScriptedPrompts::AnswerNextChoice(std::optional<int> row) { choiceAnswers_.push_back(row); }
+
+std::optional<int> ScriptedPrompts::Choose(const ListChoice& choice) {
+  Choices.push_back(choice);
+  if (choiceAnswers_.empty()) return std::nullopt;
+  const std::optional<int> row = choiceAnswers_.front();
+  choiceAnswers_.pop_front();
+  return row;
+}
+
 std::optional<QString> ScriptedPrompts::OpenFileName(const FileDialogOptions& options) {
   return Answer(DialogKind::Open, options);
 }

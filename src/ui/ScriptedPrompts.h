@@ -26,15 +26,19 @@ class ScriptedPrompts final : public Prompts {
 
   // Queue the answer of the next question; a question with none queued gets its default.
   void AnswerNextQuestion(ui::Answer answer);
+  // Queue the row chosen from the next list; std::nullopt (or nothing queued) cancels.
+  void AnswerNextChoice(std::optional<int> row);
 
   void Message(const QString& text, const QString& caption, MessageIcon icon) override;
   ui::Answer Ask(const Question& question) override;
+  std::optional<int> Choose(const ListChoice& choice) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 
   std::vector<ShownMessage> Messages;
   std::vector<ShownDialog> Dialogs;
   std::vector<Question> Questions;
+  std::vector<ListChoice> Choices;
   // Dialogs shown with no answer queued (they were cancelled).
   int UnansweredDialogs = 0;
 
@@ -42,6 +46,7 @@ class ScriptedPrompts final : public Prompts {
   std::optional<QString> Answer(DialogKind kind, const FileDialogOptions& options);
   std::deque<QString> answers_;
   std::deque<ui::Answer> questionAnswers_;
+  std::deque<std::optional<int>> choiceAnswers_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "OrderedPrompts.h"
 #include "forms/itemedit.h"
 #include "ui/Application.h"
 
@@ -130,21 +131,8 @@ TEST_F(ClosingTest, ExitAsksAboutEachModifiedWindowInTurnUntilACancel) {
   uitest::CommitText(c->LevelEdit, "4");
 
   std::vector<TMDIChild*> inFront;
-  struct Watching : ui::Prompts {
-    ui::Prompts& Inner;
-    TMainForm& Main;
-    std::vector<TMDIChild*>& InFront;
-    Watching(ui::Prompts& inner, TMainForm& main, std::vector<TMDIChild*>& inFront)
-        : Inner(inner), Main(main), InFront(inFront) {}
-    void Message(const QString& t, const QString& c, ui::MessageIcon i) override { Inner.Message(t, c, i); }
-    ui::Answer Ask(const ui::Question& q) override {
-      InFront.push_back(qobject_cast<TMDIChild*>(Main.MdiFrame->ActiveChild()));
-      return Inner.Ask(q);
-    }
-    std::optional<QString> OpenFileName(const ui::FileDialogOptions& o) override { return Inner.OpenFileName(o); }
-    std::optional<QString> SaveFileName(const ui::FileDialogOptions& o) override { return Inner.SaveFileName(o); }
-  };
-  auto scripted = ui::Application().SetPrompts(std::make_unique<Watching>(Prompts(), *main_, inFront));
+  auto scripted = ui::Application().SetPrompts(std::make_unique<uitest::OrderedPrompts>(
+      Prompts(), [&] { inFront.push_back(qobject_cast<TMDIChild*>(main_->MdiFrame->ActiveChild())); }));
 
   Prompts().AnswerNextQuestion(ui::Answer::Save);
   Prompts().AnswerNextQuestion(ui::Answer::Cancel);

@@ -7,6 +7,7 @@
 
 #include "FileSizeLimit.h"
 #include "ItemEditorFixture.h"
+#include "OrderedPrompts.h"
 #include "ui/Application.h"
 
 using fixture::Item;
@@ -14,33 +15,6 @@ using fixture::Place;
 using fixture::Raw;
 
 namespace {
-
-// Logs messages and dialogs in the order they were shown, answering through
-// the test's scripted prompts.
-class OrderedPrompts final : public ui::Prompts {
- public:
-  explicit OrderedPrompts(ui::Prompts& answers) : answers_(answers) {}
-  void Message(const QString& text, const QString& caption, ui::MessageIcon icon) override {
-    Log.push_back("message: " + text);
-    answers_.Message(text, caption, icon);
-  }
-  ui::Answer Ask(const ui::Question& question) override {
-    Log.push_back("question: " + question.Text);
-    return answers_.Ask(question);
-  }
-  std::optional<QString> OpenFileName(const ui::FileDialogOptions& options) override {
-    Log.push_back("open: " + options.Title);
-    return answers_.OpenFileName(options);
-  }
-  std::optional<QString> SaveFileName(const ui::FileDialogOptions& options) override {
-    Log.push_back("save: " + options.Title);
-    return answers_.SaveFileName(options);
-  }
-  std::vector<QString> Log;
-
- private:
-  ui::Prompts& answers_;
-};
 
 // The bits the encoder writes for a grid cell of the inventory, by hand.
 Raw InInventoryCell(Raw raw, int column, int row) {
@@ -90,8 +64,8 @@ TEST_F(ItemEditorTest, SavingAGemmedRecordGivesNoticeFirstAndKeepsItsGemBits) {
   const Item item = Item(5).At(Place::Stash, 3, 0).Gemmed(true);
   OpenEditorFor({item});
   ClickCell(editor_->StashGrid, 3, 0);
-  auto ordered = std::make_unique<OrderedPrompts>(Prompts());
-  OrderedPrompts* log = ordered.get();
+  auto ordered = std::make_unique<uitest::OrderedPrompts>(Prompts());
+  uitest::OrderedPrompts* log = ordered.get();
   std::unique_ptr<ui::Prompts> scripted = ui::Application().SetPrompts(std::move(ordered));
   Prompts().AnswerNextDialog(PathOf("gemmed.item"));
   uitest::Click(editor_->SaveButton);

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "UiTest.h"
+#include "ui/ChoiceDialog.h"
 #include "ui/FileDialog.h"
 #include "ui/FilterText.h"
 #include "ui/QtPrompts.h"
@@ -144,6 +146,46 @@ TEST_F(PromptsTest, TheQtQuestionOffersItsButtonsWithAcceleratorsAndItsDefault) 
         {"Save changes to a.d2s?", "Unsaved changes", {ui::Answer::Save, ui::Answer::Discard, ui::Answer::Cancel},
          ui::Answer::Cancel});
     EXPECT_EQ(answer, c.expected);
+  }
+}
+
+const ui::ListChoice Backups{"Backups of a.d2s", "Choose one.", {"Saved", "Size"},
+                              {{"2026-12-22 09:00:02", "765 bytes"}, {"2026-12-22 08:59:40", "645 bytes"}}, "&Load"};
+
+TEST_F(PromptsTest, ScriptedChoicesAnswerFromTheQueueThenCancel) {
+  Prompts().AnswerNextChoice(1);
+  EXPECT_EQ(Prompts().Choose(Backups), 1);
+  EXPECT_EQ(Prompts().Choose(Backups), std::nullopt);
+  ASSERT_EQ(Prompts().Choices.size(), 2u);
+  EXPECT_EQ(Prompts().Choices[0].Caption, "Backups of a.d2s");
+}
+
+// The list has the focus on its first row: arrows, Return, the accelerator
+// and Escape are all a person needs.
+TEST_F(PromptsTest, TheQtListIsChosenFromByKeyboard) {
+  struct Case {
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> Keys;
+    std::optional<int> Expected;
+  };
+  const Case cases[] = {
+      {{{Qt::Key_Return, Qt::NoModifier}}, 0},
+      {{{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, 1},
+      {{{Qt::Key_End, Qt::NoModifier}, {Qt::Key_L, Qt::AltModifier}}, 1},
+      {{{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    WhenShown<ui::ChoiceDialog>([&](ui::ChoiceDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "Backups of a.d2s");
+      EXPECT_EQ(dialog.List()->topLevelItemCount(), 2);
+      EXPECT_EQ(dialog.List()->headerItem()->text(1), "Size");
+      EXPECT_EQ(dialog.List()->topLevelItem(1)->text(0), "2026-12-22 08:59:40");
+      EXPECT_EQ(dialog.ChooseButton()->text(), "&Load");
+      uitest::Activate(&dialog);
+      EXPECT_EQ(QApplication::focusWidget(), dialog.List());
+      for (const auto& [key, modifiers] : c.Keys)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    });
+    EXPECT_EQ(ui::QtPrompts().Choose(Backups), c.Expected);
   }
 }
 

@@ -1,0 +1,54 @@
+#include "ChoiceDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+ChoiceDialog::ChoiceDialog(const ListChoice& choice, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(choice.Caption);
+  auto* text = new QLabel(choice.Text, this);
+  text->setWordWrap(true);
+  text->setTextFormat(Qt::PlainText);
+
+  list_ = new QTreeWidget(this);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setHeaderLabels(choice.Columns);
+  for (const QStringList& row : choice.Rows) new QTreeWidgetItem(list_, row);
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->header()->setStretchLastSection(false);
+  text->setBuddy(list_);
+
+  auto* buttons = new QDialogButtonBox(this);
+  choose_ = buttons->addButton(choice.ChooseButton, QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+  choose_->setDefault(true);
+  choose_->setEnabled(!choice.Rows.empty());
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(list_, &QTreeWidget::itemActivated, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  layout->addWidget(list_);
+  layout->addWidget(buttons);
+
+  if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+  list_->setFocus();
+  resize(440, 320);
+}
+
+std::optional<int> ChoiceDialog::Chosen() const {
+  const QModelIndex current = list_->currentIndex();
+  if (!current.isValid()) return std::nullopt;
+  return current.row();
+}
+
+}  // namespace ui
