@@ -2,7 +2,6 @@
 // identity fields: name, allowed difficulty, character-select level, level.
 #include "ChildWin.h"
 
-#include <QFileInfo>
 #include <optional>
 #include <utility>
 
@@ -10,7 +9,6 @@
 #include "OpenChecks.h"
 #include "SaveFailures.h"
 #include "StatText.h"
-#include "Main.h"
 #include "itemedit.h"
 #include "model/Identity.h"
 #include "storage/SafeSave.h"
@@ -138,6 +136,7 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std
 bool TMDIChild::SaveCharacterData(const QString& name) {
   if (!CommitTyping(*this)) return false;
   const QString path = name.isEmpty() ? FileName : name;
+  if (!MayReplaceFile(path)) return false;
   std::optional<QString> failure;
   std::vector<std::uint8_t> image;
   try {
@@ -155,25 +154,6 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   SetCaption(path);
   RecordChanged();
   return true;
-}
-
-bool TMDIChild::FormCloseQuery() {
-  if (!Modified()) return true;
-  const QString name = FileName.isEmpty() ? Caption() : QFileInfo(FileName).fileName();
-  switch (ui::Application().CurrentPrompts().Ask({.Text = "Save changes to " + name + "?",
-                                                   .Caption = "Unsaved changes",
-                                                   .Buttons = {ui::Answer::Save, ui::Answer::Discard, ui::Answer::Cancel},
-                                                   .Default = ui::Answer::Cancel})) {
-    case ui::Answer::Save:
-      // A new window has no file yet: the save goes where Save As puts it.
-      if (auto* main = qobject_cast<TMainForm*>(ui::Application().MainForm()); main && FileName.isEmpty())
-        return main->SaveCharacterAs(*this);
-      return SaveCharacterData({});
-    case ui::Answer::Discard:
-      return true;
-    default:
-      return false;
-  }
 }
 
 void TMDIChild::FormClose() {

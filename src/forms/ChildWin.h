@@ -33,6 +33,13 @@ class TMDIChild : public ui::Form {
   // control, as opening a file does; an open item editor follows.
   void LoadImage(std::span<const std::uint8_t> image);
 
+  // Reads FileName again (asking first when there are changes to lose).
+  void Reload();
+  // Lets the person choose one of the file's backups and loads it as unsaved changes.
+  void LoadBackup();
+  // The file's name without its folder, or the caption of a new window.
+  QString ShownFileName() const;
+
   // Whether a save would write other bytes than DiskBytes: derived, never kept.
   bool Modified() const;
   // Called once a change has reached the record, whichever window made it
@@ -185,4 +192,7 @@ class TMDIChild : public ui::Form {
   void WireItemEvents();
   // Fills the controls from the record, in the designed order.
   void ShowRecord();
+  // Before a save replaces FileName that changed on disk since it was read
+  // or written here: asks. True when the save may go ahead.
+  bool MayReplaceFile(const QString& path) const;
 };

@@ -87,6 +87,10 @@ void TMainForm::CreateMenu() {
   FileSaveItem = NewCommand(File1, "FileSaveItem", "&Save", "Save current file", this, &TMainForm::FileSaveItemClick);
   FileSaveAsItem = NewCommand(File1, "FileSaveAsItem", "Save &As...", "Save current file as...", this,
                               &TMainForm::FileSaveAsItemClick);
+  FileReloadItem = NewCommand(File1, "FileReloadItem", "&Reload", "Read the current file again from disk", this,
+                              &TMainForm::FileReloadItemClick);
+  FileBackupsItem = NewCommand(File1, "FileBackupsItem", "&Backups…", "Load a backup of the current file", this,
+                               &TMainForm::FileBackupsItemClick);
   N1 = File1->AddSeparator("N1");
   FileExitItem = NewCommand(File1, "FileExitItem", "E&xit", "Exit the application", this, &TMainForm::FileExitItemClick);
 
@@ -108,7 +112,8 @@ void TMainForm::CreateMenu() {
   Help1 = MainMenu1->AddMenu("Help1", "&Help", "Help topics");
   HelpAboutItem = Help1->AddItem("HelpAboutItem", "&About");
 
-  for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem}) item->SetEnabled(false);
+  for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, CutItem, CopyItem, PasteItem})
+    item->SetEnabled(false);
 }
 
 void TMainForm::CreateSpeedPanel() {
@@ -150,8 +155,9 @@ void TMainForm::ShowStatusHint() { StatusBar->SetSimpleText(ui::Application().Hi
 // Everything that needs a document follows one fact: whether a child is open.
 void TMainForm::UpdateMenuItems() {
   const bool hasChildren = MdiFrame->ChildCount() > 0;
-  for (ui::MenuItem* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem,
-                             WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
+  for (ui::MenuItem* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, CutItem,
+                             CopyItem, PasteItem, WindowCascadeItem, WindowTileItem, WindowArrangeItem,
+                             WindowMinimizeItem})
     item->SetEnabled(hasChildren);
   for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(hasChildren);
 }
@@ -187,6 +193,14 @@ void TMainForm::FileSaveAsItemClick() {
 
 bool TMainForm::SaveCharacterAs(TMDIChild& window) {
   return SaveDialog1.Execute() && window.SaveCharacterData(SaveDialog1.FileName());
+}
+
+void TMainForm::FileReloadItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->Reload();
+}
+
+void TMainForm::FileBackupsItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->LoadBackup();
 }
 
 void TMainForm::FileExitItemClick() { Close(); }

@@ -37,6 +37,8 @@ class TMainForm : public ui::Form {
   ui::MenuItem* FileCloseItem;
   ui::MenuItem* FileSaveItem;
   ui::MenuItem* FileSaveAsItem;
+  ui::MenuItem* FileReloadItem;
+  ui::MenuItem* FileBackupsItem;
   ui::MenuItem* N1;
   ui::MenuItem* FileExitItem;
   ui::MenuItem* Edit1;
@@ -69,6 +71,8 @@ class TMainForm : public ui::Form {
   void FileCloseItemClick();
   void FileSaveItemClick();
   void FileSaveAsItemClick();
+  void FileReloadItemClick();
+  void FileBackupsItemClick();
   void FileExitItemClick();
   void CutItemClick();
   void CopyItemClick();

@@ -35,11 +35,11 @@ struct Question {
 
 // A list of entries to choose one from, each a row of column texts.
 struct ListChoice {
-  QString Caption;
-  QString Text;  // above the list
-  QStringList Columns;
-  std::vector<QStringList> Rows;
-  QString ChooseButton;  // with its accelerator, e.g. "&Load"
+  QString Caption = {};
+  QString Text = {};  // above the list
+  QStringList Columns = {};
+  std::vector<QStringList> Rows = {};
+  QString ChooseButton = {};  // with its accelerator, e.g. "&Load"
 };
 
 class Prompts {

@@ -42,6 +42,8 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
       {"FileCloseItem", "&Close", "Close current file", false},
       {"FileSaveItem", "&Save", "Save current file", false},
       {"FileSaveAsItem", "Save &As...", "Save current file as...", false},
+      {"FileReloadItem", "&Reload", "Read the current file again from disk", false},
+      {"FileBackupsItem", "&Backups…", "Load a backup of the current file", false},
       {"FileExitItem", "E&xit", "Exit the application", true},
       {"Edit1", "&Edit", "", true},
       {"CutItem", "Cu&t", "Cut to clipboard", false},
@@ -66,8 +68,8 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
   }
   EXPECT_TRUE(main_->N1->Action()->isSeparator());
   const QList<QAction*> fileMenu = main_->File1->SubMenu()->actions();
-  ASSERT_EQ(fileMenu.size(), 7);
-  EXPECT_EQ(fileMenu[5], main_->N1->Action());
+  ASSERT_EQ(fileMenu.size(), 9);
+  EXPECT_EQ(fileMenu[7], main_->N1->Action());
 }
 
 TEST_F(MainWindowTest, ToolButtonsSitAtTheirPlacesWithShortHints) {
@@ -97,13 +99,14 @@ TEST_F(MainWindowTest, ToolButtonsSitAtTheirPlacesWithShortHints) {
   }
 }
 
-// The fourteen items and buttons follow the number of child windows: 0, 1, 0.
+// The sixteen items and buttons follow the number of child windows: 0, 1, 0.
 TEST_F(MainWindowTest, CommandsNeedingAWindowFollowTheChildCount) {
   const auto commands = [this] {
     std::vector<bool> states;
-    for (ui::MenuItem* item : {main_->FileCloseItem, main_->FileSaveItem, main_->FileSaveAsItem, main_->CutItem,
-                               main_->CopyItem, main_->PasteItem, main_->WindowCascadeItem, main_->WindowTileItem,
-                               main_->WindowArrangeItem, main_->WindowMinimizeItem})
+    for (ui::MenuItem* item : {main_->FileCloseItem, main_->FileSaveItem, main_->FileSaveAsItem, main_->FileReloadItem,
+                               main_->FileBackupsItem, main_->CutItem, main_->CopyItem, main_->PasteItem,
+                               main_->WindowCascadeItem, main_->WindowTileItem, main_->WindowArrangeItem,
+                               main_->WindowMinimizeItem})
       states.push_back(item->Enabled());
     for (ui::ToolButton* button : {main_->SaveBtn, main_->CutBtn, main_->CopyBtn, main_->PasteBtn})
       states.push_back(button->isEnabled());
@@ -113,16 +116,16 @@ TEST_F(MainWindowTest, CommandsNeedingAWindowFollowTheChildCount) {
     return main_->FileNewItem->Enabled() && main_->FileOpenItem->Enabled() && main_->FileExitItem->Enabled() &&
            main_->HelpAboutItem->Enabled() && main_->OpenBtn->isEnabled() && main_->ExitBtn->isEnabled();
   };
-  EXPECT_EQ(commands(), std::vector<bool>(14, false));
+  EXPECT_EQ(commands(), std::vector<bool>(16, false));
 
   New();
   EXPECT_EQ(ChildCount(), 1);
-  EXPECT_EQ(commands(), std::vector<bool>(14, true));
+  EXPECT_EQ(commands(), std::vector<bool>(16, true));
   EXPECT_TRUE(alwaysEnabled());
 
   uitest::Trigger(main_->FileCloseItem->Action());
   EXPECT_EQ(ChildCount(), 0);
-  EXPECT_EQ(commands(), std::vector<bool>(14, false));
+  EXPECT_EQ(commands(), std::vector<bool>(16, false));
   EXPECT_TRUE(alwaysEnabled());
 }
 

@@ -1,0 +1,103 @@
+// The character window's unsaved changes and its file on disk: the question
+// before closing, reading the file again, loading a backup, and saving over a
+// file that changed on disk since the window read or wrote it.
+#include <QFileInfo>
+#include <QLocale>
+
+#include "ChildWin.h"
+#include "Main.h"
+#include "OpenChecks.h"
+#include "storage/Backups.h"
+#include "storage/SafeSave.h"
+#include "ui/Application.h"
+
+namespace {
+
+ui::Prompts& Prompts() { return ui::Application().CurrentPrompts(); }
+
+// Whether the changes made here may go, before something replaces them.
+bool MayDiscardChanges(const TMDIChild& window, const QString& replacedBy) {
+  if (!window.Modified()) return true;
+  return Prompts().Ask({.Text = "Discard the changes to " + window.ShownFileName() + " and " + replacedBy + "?",
+                        .Caption = "Unsaved changes",
+                        .Buttons = {ui::Answer::Discard, ui::Answer::Cancel},
+                        .Default = ui::Answer::Cancel}) == ui::Answer::Discard;
+}
+
+QString BackupRow(const storage::Backup& backup) {
+  return backup.Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString SizeText(qint64 size) { return QLocale(QLocale::English).toString(size) + " bytes"; }
+
+}  // namespace
+
+QString TMDIChild::ShownFileName() const { return FileName.isEmpty() ? Caption() : QFileInfo(FileName).fileName(); }
+
+bool TMDIChild::FormCloseQuery() {
+  if (!Modified()) return true;
+  switch (Prompts().Ask({.Text = "Save changes to " + ShownFileName() + "?",
+                         .Caption = "Unsaved changes",
+                         .Buttons = {ui::Answer::Save, ui::Answer::Discard, ui::Answer::Cancel},
+                         .Default = ui::Answer::Cancel})) {
+    case ui::Answer::Save:
+      // A new window has no file yet: the save goes where Save As puts it.
+      if (auto* main = qobject_cast<TMainForm*>(ui::Application().MainForm()); main && FileName.isEmpty())
+        return main->SaveCharacterAs(*this);
+      return SaveCharacterData({});
+    case ui::Answer::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TMDIChild::Reload() {
+  if (FileName.isEmpty()) {
+    Prompts().Message(Caption() + " has not been saved yet, so there is no file to read again.", "Reload",
+                      ui::MessageIcon::None);
+    return;
+  }
+  if (!MayDiscardChanges(*this, "read it again from disk")) return;
+  std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
+  if (!bytes) return;
+  DiskBytes = std::move(*bytes);
+  LoadImage(DiskBytes);
+}
+
+void TMDIChild::LoadBackup() {
+  const QString caption = "Backups of " + ShownFileName();
+  const std::vector<storage::Backup> backups = FileName.isEmpty() ? std::vector<storage::Backup>()
+                                                                   : storage::ListBackups(FileName);
+  if (backups.empty()) {
+    Prompts().Message("There are no backups of " + ShownFileName() +
+                          " yet. Each save keeps the file it replaces in a \"backups\" folder beside it.",
+                      caption, ui::MessageIcon::None);
+    return;
+  }
+  ui::ListChoice choice{.Caption = caption,
+                        .Text = "Each backup is the file as it was before a save replaced it. The one you load "
+                                "comes in as unsaved changes; save to put it back in place of the file.",
+                        .Columns = {"Time", "Size"},
+                        .ChooseButton = "&Load"};
+  for (const storage::Backup& backup : backups) choice.Rows.push_back({BackupRow(backup), SizeText(backup.Size)});
+  const std::optional<int> chosen = Prompts().Choose(choice);
+  if (!chosen) return;
+  if (!MayDiscardChanges(*this, "load the backup of " + choice.Rows[static_cast<std::size_t>(*chosen)][0])) return;
+  // The backup goes through the checks of File > Open; the file on disk is
+  // still what changes are counted from.
+  if (std::optional<std::vector<std::uint8_t>> bytes =
+          forms::ReadSaveToEdit(backups[static_cast<std::size_t>(*chosen)].Path))
+    LoadImage(*bytes);
+}
+
+bool TMDIChild::MayReplaceFile(const QString& path) const {
+  if (FileName.isEmpty() || QFileInfo(path) != QFileInfo(FileName)) return true;
+  if (!storage::ChangedOnDisk(path, DiskBytes)) return true;
+  return Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
+                                                  "by the game. Save over it? The file on disk is kept as a backup "
+                                                  "first.",
+                        .Caption = "File changed on disk",
+                        .Buttons = {ui::Answer::Save, ui::Answer::Cancel},
+                        .Default = ui::Answer::Cancel}) == ui::Answer::Save;
+}
