@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "storage/ItemFiles.h"
+#include "model/V96Record.h"
 #include "storage/SaveFiles.h"
 #include "ui/Application.h"
 
@@ -43,11 +44,14 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
       break;
     case storage::SaveKind::LaterRelease:
       Tell(QString("%1 is a save of version %2: %3. Verdanex edits version %4 only, the saves of Diablo II's first "
-                   "release. The file was not opened.")
+                   "release. The file was not opened.%5")
                .arg(path)
                .arg(save.Identity.Version)
                .arg(storage::ReleaseOfVersion(save.Identity.Version))
-               .arg(storage::FirstReleaseVersion),
+               .arg(storage::FirstReleaseVersion)
+               .arg(save.Identity.Version == model::v96::FileVersion
+                        ? " The command-line tool verdanex-cli can read, edit and check it."
+                        : ""),
            "Not a first-release save");
       return std::nullopt;
     case storage::SaveKind::Unknown: {

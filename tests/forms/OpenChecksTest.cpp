@@ -34,14 +34,15 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
     QString text;
     QString caption;
   };
-  const auto later = [this](std::uint32_t version, const QString& release) {
+  const auto later = [this](std::uint32_t version, const QString& release, const QString& after = "") {
     const QString path = WriteFile(QString("v%1.d2s").arg(version), OfVersion(version));
     return Case{"a later version", path,
                 QString("%1 is a save of version %2: %3. Verdanex edits version 71 only, the saves of Diablo II's first "
-                        "release. The file was not opened.")
+                        "release. The file was not opened.%4")
                     .arg(path)
                     .arg(version)
-                    .arg(release),
+                    .arg(release)
+                    .arg(after),
                 "Not a first-release save"};
   };
   const QString huge = Sparse("huge.d2s", 1770137);
@@ -49,7 +50,7 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
       later(87, "Diablo II 1.07, or the expansion's 1.08"),
       later(89, "Diablo II 1.08"),
       later(92, "Diablo II 1.09"),
-      later(96, "Diablo II 1.10 to 1.14"),
+      later(96, "Diablo II 1.10 to 1.14", " The command-line tool verdanex-cli can read, edit and check it."),
       later(97, "Diablo II: Resurrected"),
       later(98, "Diablo II: Resurrected"),
       {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file", "Error"},

@@ -1,0 +1,34 @@
+#include "SaveImage.h"
+
+#include "model/ByteStream.h"
+
+namespace storage {
+
+ImageOpened OpenSaveImage(const SaveIdentity& identity, std::vector<std::uint8_t> bytes) {
+  if (identity.Kind != SaveKind::LaterRelease) {
+    model::CharacterRecord record;
+    model::MemorySource source(bytes);
+    model::ReadCharacterRecord(source, record);
+    return {std::move(record), {}};
+  }
+  if (identity.Version != model::v96::FileVersion)
+    return {std::nullopt, "Saves of version " + std::to_string(identity.Version) + " (" +
+                              ReleaseOfVersion(identity.Version) + ") are not read."};
+  model::V96Read read = model::ReadV96Record(std::move(bytes));
+  if (!read.Record) return {std::nullopt, read.Reason};
+  return {std::move(*read.Record), {}};
+}
+
+std::vector<std::uint8_t> EncodeSaveImage(const SaveImage& image) {
+  struct Encode {
+    std::vector<std::uint8_t> operator()(const model::CharacterRecord& record) const {
+      return model::EncodeCharacterRecord(record);
+    }
+    std::vector<std::uint8_t> operator()(const model::V96Record& record) const {
+      return model::EncodeV96Record(record);
+    }
+  };
+  return std::visit(Encode{}, image);
+}
+
+}  // namespace storage
