@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t SealSize = Header::Checksum.Offset + sizeof(std::uint32_t);
 
+std::string RawHeader(std::size_t offset) { return "raw.header+" + std::to_string(offset); }
+
 std::string Hex32(std::uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", value);
@@ -45,7 +47,7 @@ void CheckHeader(std::span<const std::uint8_t> header, std::vector<Finding>& fin
   for (const FixedByte& fixed : {Header::AlwaysSixteen, Header::AlwaysThirty}) {
     const std::uint8_t value = header[fixed.At.Offset];
     if (value != fixed.Value)
-      findings.push_back({"byte" + std::to_string(fixed.At.Offset),
+      findings.push_back({RawHeader(fixed.At.Offset),
                           "Byte " + std::to_string(fixed.At.Offset) + " holds " + std::to_string(value) +
                               "; it is always " + std::to_string(fixed.Value) + "."});
   }
@@ -62,7 +64,7 @@ void CheckHeader(std::span<const std::uint8_t> header, std::vector<Finding>& fin
     const auto expected = std::span(section.Head).first(section.HeadSize);
     const auto found = header.subspan(section.Offset, section.HeadSize);
     if (!std::equal(expected.begin(), expected.end(), found.begin()))
-      findings.push_back({std::string(section.Name), "The section at byte " + std::to_string(section.Offset) +
+      findings.push_back({RawHeader(section.Offset), "The section at byte " + std::to_string(section.Offset) +
                                                          " opens with " + HexBytes(found) + " instead of " +
                                                          HexBytes(expected) + "."});
   }
@@ -73,19 +75,19 @@ void CheckStats(std::span<const std::uint8_t> file, const StatScan& scan, std::v
   for (const StatEntry& entry : scan.Entries) ++seen[entry.Id];
   for (std::size_t id = 0; id < StatCount; ++id)
     if (seen[id] > 1)
-      findings.push_back({"stats." + std::string(StatTable[id].Name),
+      findings.push_back({std::string(StatTable[id].Name),
                           "The stats hold this stat " + std::to_string(seen[id]) + " times; the last one counts."});
   if (!scan.PaddingIsZero)
-    findings.push_back({"stats", "The bits after the stats' end id are not all zero."});
+    findings.push_back({"raw.stats", "The bits after the stats' end id are not all zero."});
 
   const std::uint32_t level = ValuesOf(scan)[static_cast<std::size_t>(Stat::Level)];
   if (level == 0)
-    findings.push_back({"stats.level", "The stats hold no level; it must be from 1 to 99."});
+    findings.push_back({"level", "The stats hold no level; it must be from 1 to 99."});
   else if (level > MaxLevel)
-    findings.push_back({"stats.level", "The level stat is " + std::to_string(level) + "; it must be from 1 to 99."});
+    findings.push_back({"level", "The level stat is " + std::to_string(level) + "; it must be from 1 to 99."});
   const std::uint8_t shown = file[Header::SelectLevel.Offset];
   if (shown != level)
-    findings.push_back({"selectLevel", "The select-screen level is " + std::to_string(shown) +
+    findings.push_back({"charSelectLevel", "The select-screen level is " + std::to_string(shown) +
                                            "; the level stat is " + std::to_string(level) + "."});
 }
 
@@ -108,7 +110,7 @@ std::vector<Finding> Check(std::span<const std::uint8_t> file) {
   }
   CheckStats(file, parts.Found->Stats, findings);
   if (const auto warning = GoldOnPersonWarning(ValuesOf(parts.Found->Stats)))
-    findings.push_back({"stats.goldOnPerson", *warning});
+    findings.push_back({"gold.person", *warning});
   return findings;
 }
 

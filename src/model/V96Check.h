@@ -10,7 +10,9 @@
 namespace model::v96 {
 
 struct Finding {
-  std::string Field;  // as the dump names it
+  // As the dump names it; "raw.header+N" for a header byte no field shows,
+  // "raw.stats" for the stat stream as a whole, "skills" and "tail" for their tags.
+  std::string Field;
   std::string Text;
   bool operator==(const Finding&) const = default;
 };

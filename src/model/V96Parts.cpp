@@ -21,7 +21,7 @@ PartsFound FindParts(std::span<const std::uint8_t> file) {
       LoadLE<std::uint32_t>(file, Header::Version.Offset) != FileVersion)
     return Refused("version", "The file does not start with the signature and version of a version-96 save.");
   if (!TagAt(file, HeaderSize, StatsTag))
-    return Refused("stats", "No stats tag \"gf\" " + At(HeaderSize) + ".");
+    return Refused("raw.stats", "No stats tag \"gf\" " + At(HeaderSize) + ".");
 
   Parts parts;
   parts.Stats = ScanStatStream(file.subspan(StatStreamOffset));
@@ -29,11 +29,11 @@ PartsFound FindParts(std::span<const std::uint8_t> file) {
     case StreamEnd::Terminated:
       break;
     case StreamEnd::UnknownId:
-      return Refused("stats", "The stats hold the id " + std::to_string(parts.Stats.UnknownId) + " " +
+      return Refused("raw.stats", "The stats hold the id " + std::to_string(parts.Stats.UnknownId) + " " +
                                   At(StatStreamOffset + parts.Stats.EndBitOffset / 8) +
                                   ", which is none of the 16 known stats; what follows cannot be read.");
     case StreamEnd::Truncated:
-      return Refused("stats", "The stats are not ended by the id 511 before the end of the file.");
+      return Refused("raw.stats", "The stats are not ended by the id 511 before the end of the file.");
   }
 
   const std::size_t skillsTag = StatStreamOffset + parts.Stats.Size;
@@ -45,9 +45,9 @@ PartsFound FindParts(std::span<const std::uint8_t> file) {
 
   parts.TailOffset = parts.SkillsOffset + SkillCount;
   if (!TagAt(file, parts.TailOffset, ItemsTag))
-    return Refused("items", "No item list tag \"JM\" " + At(parts.TailOffset) + ", right after the skills.");
+    return Refused("tail", "No item list tag \"JM\" " + At(parts.TailOffset) + ", right after the skills.");
   if (file.size() < parts.TailOffset + ItemsTag.size() + 2)
-    return Refused("items", "The file ends before the item count " + At(parts.TailOffset + ItemsTag.size()) + ".");
+    return Refused("tail", "The file ends before the item count " + At(parts.TailOffset + ItemsTag.size()) + ".");
   return {parts, {}, {}};
 }
 

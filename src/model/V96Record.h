@@ -80,15 +80,14 @@ inline constexpr int Expansion = 5;
 // The three sections at fixed places in the header, each opened by a tag and
 // its numbers; their content is carried unchanged except the waypoint bits.
 struct Section {
-  std::string_view Name;
   std::size_t Offset;
   std::array<std::uint8_t, 10> Head;  // the first HeadSize bytes count
   std::size_t HeadSize;
 };
 
-inline constexpr Section QuestSection{"quests", 335, {'W', 'o', 'o', '!', 6, 0, 0, 0, 0x2A, 0x01}, 10};  // u32 6, u16 298
-inline constexpr Section WaypointSection{"waypoints", 633, {'W', 'S', 1, 0, 0, 0, 80, 0}, 8};        // u32 1, u16 80
-inline constexpr Section NpcSection{"npcs", 713, {0x01, 0x77, 52, 0}, 4};                          // u16 52
+inline constexpr Section QuestSection{335, {'W', 'o', 'o', '!', 6, 0, 0, 0, 0x2A, 0x01}, 10};  // u32 6, u16 298
+inline constexpr Section WaypointSection{633, {'W', 'S', 1, 0, 0, 0, 80, 0}, 8};        // u32 1, u16 80
+inline constexpr Section NpcSection{713, {0x01, 0x77, 52, 0}, 4};                          // u16 52
 inline constexpr std::array<Section, 3> Sections{QuestSection, WaypointSection, NpcSection};
 
 // Quests: per difficulty a block of 48 sixteen-bit words whose meanings are not named.
@@ -127,7 +126,7 @@ enum class Stat {
 inline constexpr std::size_t StatCount = 16;
 
 struct StatInfo {
-  std::string_view Name;
+  std::string_view Name;  // as the dump names it
   int Width;
   bool In256ths;  // stored in steps of 1/256 point
 };
@@ -138,8 +137,8 @@ inline constexpr std::array<StatInfo, StatCount> StatTable{{
     {"vitality", 10, false},     {"statPoints", 10, false},  {"skillPoints", 8, false},
     {"life", 21, true},          {"maxLife", 21, true},      {"mana", 21, true},
     {"maxMana", 21, true},       {"stamina", 21, true},      {"maxStamina", 21, true},
-    {"level", 7, false},         {"experience", 32, false},  {"goldOnPerson", 25, false},
-    {"goldInStash", 25, false},
+    {"level", 7, false},         {"experience", 32, false},  {"gold.person", 25, false},
+    {"gold.stash", 25, false},
 }};
 
 constexpr const StatInfo& Info(Stat stat) { return StatTable[static_cast<std::size_t>(stat)]; }

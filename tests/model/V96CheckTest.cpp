@@ -69,41 +69,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FindingCase{"Clean", Clean, {}},
         SizeFieldCase(), ChecksumCase(),
-        FindingCase{"Byte41", Sealed(With(Clean, 41, 17)), {{"byte41", "Byte 41 holds 17; it is always 16."}}},
-        FindingCase{"Byte42", Sealed(With(Clean, 42, 0)), {{"byte42", "Byte 42 holds 0; it is always 30."}}},
+        FindingCase{"Byte41", Sealed(With(Clean, 41, 17)), {{"raw.header+41", "Byte 41 holds 17; it is always 16."}}},
+        FindingCase{"Byte42", Sealed(With(Clean, 42, 0)), {{"raw.header+42", "Byte 42 holds 0; it is always 30."}}},
         FindingCase{"SelectLevel", Sealed(With(Clean, SelectLevelAt, 3)),
-                    {{"selectLevel", "The select-screen level is 3; the level stat is 2."}}},
+                    {{"charSelectLevel", "The select-screen level is 3; the level stat is 2."}}},
         FindingCase{"AssassinUnexpanded", V96Save().Byte(ClassAt, 6).Build(),
                     {{"class", "The class is Assassin, but the expansion status bit is clear."}}},
         FindingCase{"UnknownClass", V96Save().Byte(ClassAt, 7).Byte(StatusAt, 0x20).Build(),
                     {{"class", "The class 7 is none of the 7 classes."}}},
         FindingCase{"QuestTag", Sealed(With(Clean, QuestsAt + 1, 'O')),
-                    {{"quests", "The section at byte 335 opens with 57 4F 6F 21 06 00 00 00 2A 01 instead of "
+                    {{"raw.header+335", "The section at byte 335 opens with 57 4F 6F 21 06 00 00 00 2A 01 instead of "
                                 "57 6F 6F 21 06 00 00 00 2A 01."}}},
         FindingCase{"WaypointSize", Sealed(With(Clean, WaypointsAt + 6, 81)),
-                    {{"waypoints", "The section at byte 633 opens with 57 53 01 00 00 00 51 00 instead of "
+                    {{"raw.header+633", "The section at byte 633 opens with 57 53 01 00 00 00 51 00 instead of "
                                    "57 53 01 00 00 00 50 00."}}},
         FindingCase{"NpcTag", Sealed(With(Clean, NpcsAt, 0x02)),
-                    {{"npcs", "The section at byte 713 opens with 02 77 34 00 instead of 01 77 34 00."}}},
-        FindingCase{"NoStatsTag", Sealed(With(Clean, 765, 'G')), {{"stats", "No stats tag \"gf\" at byte 765."}}},
+                    {{"raw.header+713", "The section at byte 713 opens with 02 77 34 00 instead of 01 77 34 00."}}},
+        FindingCase{"NoStatsTag", Sealed(With(Clean, 765, 'G')), {{"raw.stats", "No stats tag \"gf\" at byte 765."}}},
         FindingCase{"UnknownStat", V96Save().RawStats(ByteList({0x10, 0x00, 0xFF})).Build(),
-                    {{"stats", "The stats hold the id 16 at byte 767, which is none of the 16 known stats; what "
+                    {{"raw.stats", "The stats hold the id 16 at byte 767, which is none of the 16 known stats; what "
                                "follows cannot be read."}}},
         FindingCase{"StatTwice", V96Save().RawStats(PackStats({{Level, 2}, {Strength, 5}, {Strength, 6}})).Build(),
-                    {{"stats.strength", "The stats hold this stat 2 times; the last one counts."},
-                     {"selectLevel", "The select-screen level is 1; the level stat is 2."}}},
+                    {{"strength", "The stats hold this stat 2 times; the last one counts."},
+                     {"charSelectLevel", "The select-screen level is 1; the level stat is 2."}}},
         FindingCase{"PaddingBits", V96Save().RawStats(ByteList({0xFF, 0x03})).Byte(SelectLevelAt, 0).Build(),
-                    {{"stats", "The bits after the stats' end id are not all zero."},
-                     {"stats.level", "The stats hold no level; it must be from 1 to 99."}}},
+                    {{"raw.stats", "The bits after the stats' end id are not all zero."},
+                     {"level", "The stats hold no level; it must be from 1 to 99."}}},
         FindingCase{"LevelAbove99", V96Save().Stat(Level, 120).Build(),
-                    {{"stats.level", "The level stat is 120; it must be from 1 to 99."}}},
+                    {{"level", "The level stat is 120; it must be from 1 to 99."}}},
         FindingCase{"NoSkillsTag", V96Save().RawStats(ByteList({0xFF, 0x01, 0x00})).Build(),
                     {{"skills", "No skills tag \"if\" at byte 769, right after the stats."}}},
         FindingCase{"NoItemListTag", V96Save().RawTail(ByteList({'J', 'm', 0, 0})).Build(),
-                    {{"items", "No item list tag \"JM\" at byte " + std::to_string(V96Save().TailAt()) +
+                    {{"tail", "No item list tag \"JM\" at byte " + std::to_string(V96Save().TailAt()) +
                                    ", right after the skills."}}},
         FindingCase{"GoldAboveLevel", V96Save().Stat(Level, 2).Stat(GoldOnPerson, 20001).Build(),
-                    {{"stats.goldOnPerson", "Gold on person 20001 is above 10,000 per level (20000 at level 2); the "
+                    {{"gold.person", "Gold on person 20001 is above 10,000 per level (20000 at level 2); the "
                                             "game sets it to 0 on load."}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Experience", [](auto& r) { v96::SetStat(r, Stat::Experience, 4294967296); },
                     "experience must be from 0 to 4294967295; 4294967296 does not fit"},
         RefusedCase{"Gold", [](auto& r) { v96::SetStat(r, Stat::GoldOnPerson, 33554432); },
-                    "goldOnPerson must be from 0 to 33554431; 33554432 does not fit"},
+                    "gold.person must be from 0 to 33554431; 33554432 does not fit"},
         RefusedCase{"LevelZero", [](auto& r) { v96::SetLevel(r, 0); }, "level must be from 1 to 99; 0 does not fit"},
         RefusedCase{"Level100", [](auto& r) { v96::SetStat(r, Stat::Level, 100); },
                     "level must be from 1 to 99; 100 does not fit"},
