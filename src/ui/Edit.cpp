@@ -1,13 +1,19 @@
 #include "Edit.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <memory>
 #include <algorithm>
 
 namespace ui {
 
 namespace {
 constexpr int kUnlimited = 32767;  // QLineEdit's own default limit
-}
+
+bool IsUndoOrRedo(const QKeyEvent* key) { return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo); }
+}  // namespace
 
 Edit::Edit(QWidget* parent, const Place& place, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {
   setFocusPolicy(Qt::StrongFocus);
@@ -37,6 +43,30 @@ void Edit::focusInEvent(QFocusEvent* event) {
     default:
       selectAll();
   }
+}
+
+// Not claiming the keys before the shortcuts are looked up lets the menu's
+// Undo and Redo have them.
+bool Edit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(static_cast<QKeyEvent*>(event))) return QWidget::event(event);
+  return QLineEdit::event(event);
+}
+
+// With the window's Undo disabled the key arrives here, and does nothing.
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (IsUndoOrRedo(event)) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+// A writable edit's standard menu starts with Undo, Redo and a separator.
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  if (!isReadOnly())
+    for (QAction* action : menu->actions().first(3)) menu->removeAction(action);
+  menu->exec(event->globalPos());
 }
 
 int Edit::MaxLength() const { return maxLength_; }

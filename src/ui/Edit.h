@@ -11,6 +11,9 @@ namespace ui {
 // when another window, a menu or a message box takes the focus; and on
 // Return, which commits the text as leaving does. Reached by
 // the keyboard or by the program, its text is selected, so typing replaces it.
+// Cut, Copy and Paste work on the clipboard with the standard keys; Undo and
+// Redo are the window's commands, not the edit's own: their keys go past it to
+// the window's menu, and its context menu leaves them out.
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
@@ -27,6 +30,9 @@ class Edit : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FollowLimit();

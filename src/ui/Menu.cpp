@@ -37,6 +37,10 @@ bool MenuItem::Enabled() const { return action_->isEnabled(); }
 
 void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 
+void MenuItem::SetCaption(const QString& caption) { action_->setText(caption); }
+
+void MenuItem::SetShortcut(QKeySequence::StandardKey key) { action_->setShortcuts(key); }
+
 void MenuItem::Click() { action_->trigger(); }
 
 MainMenu::MainMenu(QWidget* form) : QMenuBar(form) {

@@ -1,6 +1,7 @@
 #pragma once
 // Main menu and menu items. A menu item never takes the focus; its hint's long
 // part becomes the application's hint while it is highlighted.
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QObject>
 
@@ -22,6 +23,9 @@ class MenuItem : public QObject {
   QString Hint() const { return hint_; }
   bool Enabled() const;
   void SetEnabled(bool enabled);
+  void SetCaption(const QString& caption);
+  // The platform's keys for a standard command, shown beside the caption.
+  void SetShortcut(QKeySequence::StandardKey key);
   // Runs the item as a click of the person would.
   void Click();
 

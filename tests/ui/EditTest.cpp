@@ -1,6 +1,9 @@
 // Edits: OnChange on every change of the text, OnExit when the focus leaves
-// for another control of the same form, and the typing limit.
+// for another control of the same form, the typing limit, the clipboard keys,
+// and Undo and Redo left to the window.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +27,8 @@ struct EditForm : ui::Form {
   ui::MainMenu* Menu = new ui::MainMenu(this);
   ui::MenuItem* File = Menu->AddMenu("File1", "&File");
   ui::MenuItem* Nothing = File->AddItem("NothingItem", "&Nothing");
+  ui::MenuItem* Undo = File->AddItem("UndoItem", "&Undo");
+  ui::MenuItem* Redo = File->AddItem("RedoItem", "&Redo");
   ui::Edit* First = new ui::Edit(this, {"First", {8, 30, 100, 22}});
   ui::Edit* Second = new ui::Edit(this, {"Second", {8, 60, 100, 22}});
   ui::Button* Ok = new ui::Button(this, {"Ok", {8, 90, 75, 25}}, "OK");
@@ -33,6 +38,10 @@ struct EditForm : ui::Form {
     First->OnChange = [this] { Events.push_back("change " + First->Text().toStdString()); };
     First->OnExit = [this] { Events.push_back("exit"); };
     Ok->OnClick = [this] { Events.push_back("click"); };
+    Undo->SetShortcut(QKeySequence::Undo);
+    Redo->SetShortcut(QKeySequence::Redo);
+    Undo->OnClick = [this] { Events.push_back("undo"); };
+    Redo->OnClick = [this] { Events.push_back("redo"); };
   }
   int Exits() const { return static_cast<int>(std::count(Events.begin(), Events.end(), "exit")); }
 };
@@ -195,6 +204,66 @@ TEST_F(EditTest, ReachedByKeyboardOrProgramTheTextIsSelectedButAClickPlacesTheCu
   QTest::mouseClick(form->Second, Qt::LeftButton, Qt::NoModifier, QPoint(form->Second->width() - 4, 11));
   QTest::keyClicks(form->Second, "er");
   EXPECT_EQ(form->Second->Text(), "older") << "a click";
+}
+
+// The keys of the clipboard work in the edit as in any desktop program; a cut
+// or a paste is a change of the text like typing.
+TEST_F(EditTest, CutCopyAndPasteKeysUseTheClipboard) {
+  QClipboard* clipboard = QApplication::clipboard();
+  uitest::TypeInto(form->First, "12345");
+  QTest::keyClick(form->First, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(form->First, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "12345");
+
+  form->Events.clear();
+  QTest::keyClick(form->First, Qt::Key_Home);
+  QTest::keyClick(form->First, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(form->First, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "1");
+  EXPECT_EQ(form->First->Text(), "2345");
+  QTest::keyClick(form->First, Qt::Key_End);
+  QTest::keyClick(form->First, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->First->Text(), "23451");
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"change 2345", "change 23451"}));
+}
+
+TEST_F(EditTest, PastingIsBoundByTheLimitAsTypingIs) {
+  QApplication::clipboard()->setText("987654");
+  form->First->SetMaxLength(3);
+  uitest::ClickInto(form->First);
+  QTest::keyClick(form->First, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->First->Text(), "987");
+}
+
+// The edit keeps no undo of its own: Undo and Redo are the window's commands,
+// whether they can be used or not.
+TEST_F(EditTest, UndoAndRedoKeysGoToTheWindowsCommands) {
+  uitest::TypeInto(form->First, "abc");
+  form->Events.clear();
+  QTest::keyClick(form->First, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(form->First, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"undo", "redo"}));
+  EXPECT_EQ(form->First->Text(), "abc");
+
+  form->Undo->SetEnabled(false);
+  form->Events.clear();
+  QTest::keyClick(form->First, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->First->Text(), "abc");
+  EXPECT_TRUE(form->Events.empty());
+}
+
+TEST_F(EditTest, ItsContextMenuHasTheClipboardCommandsButNoUndo) {
+  uitest::TypeInto(form->First, "abc");
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) shown << (action->isSeparator() ? "|" : action->text().section('\t', 0, 0));
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), form->First->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form->First, &event);
+  EXPECT_EQ(shown, (QStringList{"Cu&t", "&Copy", "&Paste", "Delete", "|", "Select All"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Main menu and menu items: clicks by mouse and by code, enabling, separators.
+// Main menu and menu items: clicks by mouse and by code, enabling, separators,
+// captions set later and standard shortcuts.
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 
 #include "UiTest.h"
 #include "ui/Form.h"
@@ -54,6 +56,19 @@ TEST_F(MenuTest, ADisabledItemDoesNothing) {
   form->FileSaveItem->SetEnabled(true);
   form->FileSaveItem->Click();
   EXPECT_EQ(form->Clicks, std::vector<std::string>{"save"});
+}
+
+TEST_F(MenuTest, AStandardShortcutRunsTheItemAndACaptionCanChange) {
+  form->FileSaveItem->SetShortcut(QKeySequence::Save);
+  EXPECT_EQ(form->FileSaveItem->Action()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Save));
+  uitest::Activate(form);
+  QTest::keyClick(form, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(form->Clicks, std::vector<std::string>{"save"});
+
+  form->FileSaveItem->SetCaption("&Save hero");
+  EXPECT_EQ(form->FileSaveItem->Caption(), "&Save hero");
+  uitest::ClickMenuItem(form->File1, form->FileSaveItem);
+  EXPECT_EQ(form->Clicks, (std::vector<std::string>{"save", "save"}));
 }
 
 }  // namespace
