@@ -26,7 +26,9 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireQuestEvents();
   WireStatEvents();
   WireItemEvents();
+  WireHistoryEvents();
   DiskBytes = model::EncodeCharacterRecord(Record);
+  StartHistory();
   SetModifiedMark(false);
   // Every change reaches the record inside a handler; when the outermost one
   // is done, the mark is brought up to date.
@@ -39,6 +41,7 @@ bool TMDIChild::Modified() const { return model::EncodeCharacterRecord(Record) !
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
+  TakeStep();
   SetModifiedMark(Modified());
 }
 
@@ -52,6 +55,7 @@ void TMDIChild::FormCreate() {
   }
   DiskBytes = std::move(*bytes);
   LoadImage(DiskBytes);
+  StartHistory();
 }
 
 void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
@@ -59,6 +63,10 @@ void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
   Record = model::CharacterRecord();
   model::MemorySource source(image);
   model::ReadCharacterRecord(source, Record);
+  ShowLoadedRecord();
+}
+
+void TMDIChild::ShowLoadedRecord() {
   ShowRecord();
   if (ItemEditWindow) ItemEditWindow->ItemsReplaced();
 }
@@ -153,6 +161,8 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   DiskBytes = std::move(image);
   SetCaption(path);
   RecordChanged();
+  // Undo goes back to what is on disk now, and on past it.
+  History.Seal();
   return true;
 }
 
@@ -168,7 +178,9 @@ void TMDIChild::WireIdentityEvents() {
   LevelEdit->OnExit = [this] { LevelEditExit(); };
 }
 
-void TMDIChild::CharNameEditChange() { model::SetCharacterName(Record, forms::Latin1Of(*CharNameEdit)); }
+void TMDIChild::CharNameEditChange() {
+  if (!RestoringRecord) model::SetCharacterName(Record, forms::Latin1Of(*CharNameEdit));
+}
 
 void TMDIChild::DifficultyComboBoxChange() { model::SetDifficultyAllowed(Record, DifficultyComboBox->ItemIndex()); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/CharacterRecord.h"
+#include "model/RecordHistory.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -54,6 +55,13 @@ class TMDIChild : public ui::Form {
   TItemEditForm* ItemEditWindow = nullptr;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
+
+  // Whole images of the record, one per step (ChildWinHistory.cpp).
+  model::RecordHistory History;
+  // Take back the newest step, or do again the step undone last; the record
+  // is read from its image and both windows show it again.
+  void Undo();
+  void Redo();
 
   // Identity and levels.
   ui::Label* Label1;
@@ -176,6 +184,10 @@ class TMDIChild : public ui::Form {
   // "Number of items: N" from the record's ItemCount; a load into an empty place raises it.
   void ShowItemCount();
 
+ signals:
+  // A step was made, taken back or done again.
+  void HistoryChanged();
+
  protected:
   void FormCreate() override;
 
@@ -190,9 +202,19 @@ class TMDIChild : public ui::Form {
   void WireQuestEvents();
   void WireStatEvents();
   void WireItemEvents();
+  void WireHistoryEvents();
   // Fills the controls from the record, in the designed order.
   void ShowRecord();
   // Before a save replaces FileName that changed on disk since it was read
   // or written here: asks. True when the save may go ahead.
   bool MayReplaceFile(const QString& path) const;
+  // The same, and an open item editor builds its places again: the records it knew are gone.
+  void ShowLoadedRecord();
+  // The history begins at the record as it is now.
+  void StartHistory();
+  // A step for the change that reached the record, named after the control used.
+  void TakeStep();
+  void Restore(const model::RecordHistory::Image& image);
+  // While a restored image is shown, showing it must not write it.
+  bool RestoringRecord = false;
 };

@@ -95,6 +95,9 @@ void TMainForm::CreateMenu() {
   FileExitItem = NewCommand(File1, "FileExitItem", "E&xit", "Exit the application", this, &TMainForm::FileExitItemClick);
 
   Edit1 = MainMenu1->AddMenu("Edit1", "&Edit");
+  UndoItem = NewCommand(Edit1, "UndoItem", "&Undo", "Undo the last change", this, &TMainForm::UndoItemClick);
+  RedoItem = NewCommand(Edit1, "RedoItem", "&Redo", "Redo the change undone last", this, &TMainForm::RedoItemClick);
+  N2 = Edit1->AddSeparator("N2");
   CutItem = NewCommand(Edit1, "CutItem", "Cu&t", "Cut to clipboard", this, &TMainForm::CutItemClick);
   CopyItem = NewCommand(Edit1, "CopyItem", "&Copy", "Copy to clipboard", this, &TMainForm::CopyItemClick);
   PasteItem = NewCommand(Edit1, "PasteItem", "&Paste", "Paste from clipboard", this, &TMainForm::PasteItemClick);
@@ -112,7 +115,14 @@ void TMainForm::CreateMenu() {
   Help1 = MainMenu1->AddMenu("Help1", "&Help", "Help topics");
   HelpAboutItem = Help1->AddItem("HelpAboutItem", "&About");
 
-  for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, CutItem, CopyItem, PasteItem})
+  UndoItem->SetShortcut(QKeySequence::Undo);
+  RedoItem->SetShortcut(QKeySequence::Redo);
+  CutItem->SetShortcut(QKeySequence::Cut);
+  CopyItem->SetShortcut(QKeySequence::Copy);
+  PasteItem->SetShortcut(QKeySequence::Paste);
+
+  for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, UndoItem, RedoItem, CutItem,
+                            CopyItem, PasteItem})
     item->SetEnabled(false);
 }
 
@@ -124,11 +134,18 @@ void TMainForm::CreateSpeedPanel() {
   CutBtn = NewToolButton(SpeedPanel, "CutBtn", 64, "cut", "Cut|");
   CopyBtn = NewToolButton(SpeedPanel, "CopyBtn", 88, "copy", "Copy|");
   PasteBtn = NewToolButton(SpeedPanel, "PasteBtn", 112, "paste", "Paste|");
-  ExitBtn = NewToolButton(SpeedPanel, "ExitBtn", 144, "exit", "Exit|");
+  UndoBtn = NewToolButton(SpeedPanel, "UndoBtn", 136, "undo", "Undo|");
+  RedoBtn = NewToolButton(SpeedPanel, "RedoBtn", 160, "redo", "Redo|");
+  ExitBtn = NewToolButton(SpeedPanel, "ExitBtn", 192, "exit", "Exit|");
 
-  for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(false);
+  for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn, UndoBtn, RedoBtn}) button->setEnabled(false);
   OpenBtn->OnClick = [this] { FileOpenItemClick(); };
   SaveBtn->OnClick = [this] { FileSaveItemClick(); };
+  CutBtn->OnClick = [this] { CutItemClick(); };
+  CopyBtn->OnClick = [this] { CopyItemClick(); };
+  PasteBtn->OnClick = [this] { PasteItemClick(); };
+  UndoBtn->OnClick = [this] { UndoItemClick(); };
+  RedoBtn->OnClick = [this] { RedoItemClick(); };
   ExitBtn->OnClick = [this] { FileExitItemClick(); };
 }
 
@@ -160,6 +177,32 @@ void TMainForm::UpdateMenuItems() {
                              WindowMinimizeItem})
     item->SetEnabled(hasChildren);
   for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(hasChildren);
+  UpdateUndoItems();
+}
+
+namespace {
+
+// "&Undo Gold in stash": the command and the name of its step, shown as written.
+void ShowCommand(ui::MenuItem* item, ui::ToolButton* button, const QString& command, const std::string& step,
+                 bool enabled) {
+  const QString name = QString::fromStdString(step);
+  const QString text = name.isEmpty() ? command : command + " " + name;
+  item->SetCaption("&" + (name.isEmpty() ? command : command + " " + QString(name).replace("&", "&&")));
+  item->SetEnabled(enabled);
+  ui::SetHint(button, text + "|", true);
+  button->setEnabled(enabled);
+}
+
+}  // namespace
+
+// Each has something to do only in a window with a step to take back or do again.
+void TMainForm::UpdateUndoItems() {
+  const TMDIChild* character = MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
+  const model::RecordHistory* history = character ? &character->History : nullptr;
+  const bool canUndo = history && history->CanUndo();
+  const bool canRedo = history && history->CanRedo();
+  ShowCommand(UndoItem, UndoBtn, "Undo", canUndo ? history->UndoName() : std::string(), canUndo);
+  ShowCommand(RedoItem, RedoBtn, "Redo", canRedo ? history->RedoName() : std::string(), canRedo);
 }
 
 TMDIChild* TMainForm::ActiveCharacterWindow() const {
@@ -169,11 +212,21 @@ TMDIChild* TMainForm::ActiveCharacterWindow() const {
   return nullptr;
 }
 
-void TMainForm::CreateCharacterWindow(const QString& path) {
-  MdiFrame->CreateChild<TMDIChild>(path)->SetCaption(path);
+ui::Edit* TMainForm::FocusedEdit() const {
+  ui::Form* active = MdiFrame->ActiveChild();
+  auto* edit = active ? qobject_cast<ui::Edit*>(active->ActiveControl()) : nullptr;
+  return edit && edit->isEnabled() ? edit : nullptr;
 }
 
-void TMainForm::FileNewItemClick() { MdiFrame->CreateChild<TMDIChild>(); }
+TMDIChild* TMainForm::NewCharacterWindow(const QString& path) {
+  auto* window = MdiFrame->CreateChild<TMDIChild>(path);
+  connect(window, &TMDIChild::HistoryChanged, this, &TMainForm::UpdateMenuItems);
+  return window;
+}
+
+void TMainForm::CreateCharacterWindow(const QString& path) { NewCharacterWindow(path)->SetCaption(path); }
+
+void TMainForm::FileNewItemClick() { NewCharacterWindow({}); }
 
 void TMainForm::FileOpenItemClick() {
   if (OpenDialog.Execute()) CreateCharacterWindow(OpenDialog.FileName());
@@ -215,10 +268,26 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
-// Edit commands exist for their place in the menu; the windows have nothing to cut or paste.
-void TMainForm::CutItemClick() {}
-void TMainForm::CopyItemClick() {}
-void TMainForm::PasteItemClick() {}
+void TMainForm::UndoItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->Undo();
+}
+
+void TMainForm::RedoItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->Redo();
+}
+
+// A cut or a paste changes the edit's text as typing does, and commits when typing would.
+void TMainForm::CutItemClick() {
+  if (ui::Edit* edit = FocusedEdit()) edit->cut();
+}
+
+void TMainForm::CopyItemClick() {
+  if (ui::Edit* edit = FocusedEdit()) edit->copy();
+}
+
+void TMainForm::PasteItemClick() {
+  if (ui::Edit* edit = FocusedEdit()) edit->paste();
+}
 
 void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }
 void TMainForm::WindowTileItemClick() { MdiFrame->Tile(); }

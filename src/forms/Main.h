@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "ui/Button.h"
+#include "ui/Edit.h"
 #include "ui/FileDialog.h"
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
@@ -26,6 +27,8 @@ class TMainForm : public ui::Form {
   ui::ToolButton* CutBtn;
   ui::ToolButton* CopyBtn;
   ui::ToolButton* PasteBtn;
+  ui::ToolButton* UndoBtn;
+  ui::ToolButton* RedoBtn;
   ui::ToolButton* ExitBtn;
   ui::StatusBar* StatusBar;
   ui::MdiFrame* MdiFrame;
@@ -42,6 +45,9 @@ class TMainForm : public ui::Form {
   ui::MenuItem* N1;
   ui::MenuItem* FileExitItem;
   ui::MenuItem* Edit1;
+  ui::MenuItem* UndoItem;
+  ui::MenuItem* RedoItem;
+  ui::MenuItem* N2;
   ui::MenuItem* CutItem;
   ui::MenuItem* CopyItem;
   ui::MenuItem* PasteItem;
@@ -74,6 +80,8 @@ class TMainForm : public ui::Form {
   void FileReloadItemClick();
   void FileBackupsItemClick();
   void FileExitItemClick();
+  void UndoItemClick();
+  void RedoItemClick();
   void CutItemClick();
   void CopyItemClick();
   void PasteItemClick();
@@ -90,8 +98,14 @@ class TMainForm : public ui::Form {
   void CreateSpeedPanel();
   void CreateStatusBar();
   void CreateFrame();
+  // Undo and Redo name the step they would take back or do again.
+  void UpdateUndoItems();
+  // Every character window is made here, so that its history reaches the menu.
+  TMDIChild* NewCharacterWindow(const QString& path);
 
   // The character window the File commands act on: the active child, or the
   // one whose item editor is the active child.
   TMDIChild* ActiveCharacterWindow() const;
+  // The edit that has the focus in the active child window, or nothing.
+  ui::Edit* FocusedEdit() const;
 };

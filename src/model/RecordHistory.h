@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
+
+#include "RecordImage.h"
 
 namespace model {
 
 class RecordHistory {
  public:
-  using Image = std::vector<std::uint8_t>;
-  // Each step is the size of one save, so a fixed count bounds the memory.
+  using Image = RecordImage;
+  // Each step is about the size of one save, so a fixed count bounds the memory.
   static constexpr std::size_t DefaultStepLimit = 100;
 
   // `start` is the image the record has now: nothing to undo or redo yet.

@@ -10,7 +10,7 @@ Button::Button(QWidget* parent, const Place& place, const QString& caption) : QP
   setFocusPolicy(Qt::StrongFocus);
   setAutoDefault(false);
   Position(this, parent, place);
-  connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick); });
+  connect(this, &QPushButton::clicked, this, [this] { Fire(this, OnClick); });
 }
 
 ToolButton::ToolButton(QWidget* parent, const Place& place, const QPixmap& normal, const QPixmap& disabled)

@@ -5,7 +5,7 @@ namespace ui {
 CheckBox::CheckBox(QWidget* parent, const Place& place, const QString& caption) : QCheckBox(caption, parent) {
   setFocusPolicy(Qt::StrongFocus);
   Position(this, parent, place);
-  connect(this, &QCheckBox::toggled, this, [this] { Fire(OnClick); });
+  connect(this, &QCheckBox::toggled, this, [this] { Fire(this, OnClick); });
 }
 
 void CheckBox::SetChecked(bool checked) { setChecked(checked); }

@@ -9,7 +9,7 @@ ComboBox::ComboBox(QWidget* parent, const Place& place, const QStringList& items
   addItems(items);
   setCurrentIndex(-1);
   Position(this, parent, place);
-  connect(this, &QComboBox::activated, this, [this] { Fire(OnChange); });
+  connect(this, &QComboBox::activated, this, [this] { Fire(this, OnChange); });
 }
 
 void ComboBox::SetItemIndex(int index) { setCurrentIndex(index); }

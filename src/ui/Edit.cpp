@@ -21,7 +21,7 @@ Edit::Edit(QWidget* parent, const Place& place, int maxLength) : QLineEdit(paren
   Position(this, parent, place);
   connect(this, &QLineEdit::textChanged, this, [this] {
     FollowLimit();
-    Fire(OnChange);
+    Fire(this, OnChange);
   });
   connect(this, &QLineEdit::returnPressed, this, &Edit::Commit);
 }

@@ -11,6 +11,8 @@ namespace {
 // Handlers run inside handlers (a text set by code fires OnChange, a message
 // box runs its own loop); only the outermost one ends a person's action.
 int running = 0;
+// The controls whose events ran in the action, kept until the next one starts.
+std::vector<QPointer<const QObject>> sources;
 
 struct Running {
   Running() { ++running; }
@@ -20,8 +22,12 @@ struct Running {
 };
 }  // namespace
 
-bool Fire(const Handler& handler) {
+bool Fire(const Handler& handler) { return Fire(nullptr, handler); }
+
+bool Fire(const QObject* source, const Handler& handler) {
   if (!handler) return true;
+  if (running == 0) sources.clear();
+  if (source) sources.emplace_back(source);
   const Running outermost;
   return RunReporting(handler);
 }
@@ -34,6 +40,13 @@ bool RunReporting(const Handler& handler) {
     Application().ShowException(error);
     return false;
   }
+}
+
+std::vector<const QObject*> ActionSources() {
+  std::vector<const QObject*> alive;
+  for (const QPointer<const QObject>& source : sources)
+    if (source) alive.push_back(source.data());
+  return alive;
 }
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 // Event slots of the controls. A handler that throws is reported by the
 // application (its message and a full stop, in a stop box) and the program goes on.
+#include <QPointer>
 #include <functional>
+#include <vector>
 
 namespace ui {
 
@@ -10,6 +12,8 @@ using Handler = std::function<void()>;
 // Runs the handler, if any, catching and reporting what escapes it. True
 // when it ran to its end (or there was none); false after a reported failure.
 bool Fire(const Handler& handler);
+// The same, as the event of the control `source`.
+bool Fire(const QObject* source, const Handler& handler);
 // The same, but it ends no person's action (see FireDrawing).
 bool RunReporting(const Handler& handler);
 
@@ -28,5 +32,10 @@ bool FireDrawing(const std::function<void(Args...)>& handler, Args... args) {
   if (!handler) return true;
   return RunReporting(Handler([&] { handler(args...); }));
 }
+
+// The controls whose events ran in the person's action that is running, or
+// that ran last, in the order they fired: the one the person used first, then
+// those its handlers set in turn. A control destroyed since is left out.
+std::vector<const QObject*> ActionSources();
 
 }  // namespace ui

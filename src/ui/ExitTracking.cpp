@@ -32,7 +32,7 @@ bool LeavesForControlOfSameForm(const QWidget* old, const QWidget* now) {
 void TrackEditExits() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
     auto* edit = qobject_cast<Edit*>(old);
-    if (edit && LeavesForControlOfSameForm(edit, now)) Fire(edit->OnExit);
+    if (edit && LeavesForControlOfSameForm(edit, now)) Fire(edit, edit->OnExit);
   });
 }
 

@@ -18,6 +18,7 @@ struct MenuRow {
   QString Caption;
   QString Hint;
   bool EnabledAtStart;
+  QKeySequence::StandardKey Keys = QKeySequence::UnknownKey;  // none
 };
 
 }  // namespace
@@ -32,8 +33,9 @@ TEST_F(MainWindowTest, StartsAsDesigned) {
   EXPECT_EQ(main_->MdiFrame->geometry().bottom() + 1, main_->StatusBar->geometry().top());
 }
 
-// Every item's caption and hint, and the state the enabling rule leaves it in
-// with no child window open (Close and the Window commands included).
+// Every item's caption, hint and keys, and the state the enabling rule leaves
+// it in with no child window open (Close and the Window commands included).
+// Only the Edit commands have keys: the platform's standard ones.
 TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
   const MenuRow rows[] = {
       {"File1", "&File", "File related commands", true},
@@ -46,9 +48,11 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
       {"FileBackupsItem", "&Backups…", "Load a backup of the current file", false},
       {"FileExitItem", "E&xit", "Exit the application", true},
       {"Edit1", "&Edit", "", true},
-      {"CutItem", "Cu&t", "Cut to clipboard", false},
-      {"CopyItem", "&Copy", "Copy to clipboard", false},
-      {"PasteItem", "&Paste", "Paste from clipboard", false},
+      {"UndoItem", "&Undo", "Undo the last change", false, QKeySequence::Undo},
+      {"RedoItem", "&Redo", "Redo the change undone last", false, QKeySequence::Redo},
+      {"CutItem", "Cu&t", "Cut to clipboard", false, QKeySequence::Cut},
+      {"CopyItem", "&Copy", "Copy to clipboard", false, QKeySequence::Copy},
+      {"PasteItem", "&Paste", "Paste from clipboard", false, QKeySequence::Paste},
       {"Window1", "&Window", "Window related commands such as Tile and Cascade", true},
       {"WindowCascadeItem", "&Cascade", "Arrange windows to overlap", false},
       {"WindowTileItem", "&Tile", "Arrange windows without overlap", false},
@@ -64,12 +68,17 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
     EXPECT_EQ(item->Caption(), row.Caption);
     EXPECT_EQ(item->Hint(), row.Hint);
     EXPECT_EQ(item->Enabled(), row.EnabledAtStart);
-    EXPECT_TRUE(item->Action()->shortcut().isEmpty());
+    EXPECT_EQ(item->Action()->shortcuts(), QKeySequence::keyBindings(row.Keys));
   }
   EXPECT_TRUE(main_->N1->Action()->isSeparator());
   const QList<QAction*> fileMenu = main_->File1->SubMenu()->actions();
   ASSERT_EQ(fileMenu.size(), 9);
   EXPECT_EQ(fileMenu[7], main_->N1->Action());
+  const QList<QAction*> editMenu = main_->Edit1->SubMenu()->actions();
+  ASSERT_EQ(editMenu.size(), 6);
+  EXPECT_EQ(editMenu[0], main_->UndoItem->Action());
+  EXPECT_TRUE(editMenu[2]->isSeparator());
+  EXPECT_EQ(editMenu[3], main_->CutItem->Action());
 }
 
 TEST_F(MainWindowTest, ToolButtonsSitAtTheirPlacesWithShortHints) {
@@ -81,7 +90,8 @@ TEST_F(MainWindowTest, ToolButtonsSitAtTheirPlacesWithShortHints) {
   } buttons[] = {
       {main_->OpenBtn, 6, "Open", true},    {main_->SaveBtn, 31, "Save", false},
       {main_->CutBtn, 64, "Cut", false},    {main_->CopyBtn, 88, "Copy", false},
-      {main_->PasteBtn, 112, "Paste", false}, {main_->ExitBtn, 144, "Exit", true},
+      {main_->PasteBtn, 112, "Paste", false}, {main_->UndoBtn, 136, "Undo", false},
+      {main_->RedoBtn, 160, "Redo", false},   {main_->ExitBtn, 192, "Exit", true},
   };
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.Tooltip.toStdString());

@@ -2,6 +2,8 @@
 // step names, the limit, and steps that continue while one edit is typed in.
 #include <gtest/gtest.h>
 
+#include "RecordIo.h"
+#include "SaveFileBuilder.h"
 #include "model/RecordHistory.h"
 
 namespace {
@@ -10,7 +12,7 @@ using model::RecordHistory;
 using Image = RecordHistory::Image;
 
 // A small image whose first byte tells the versions apart.
-Image Version(std::uint8_t n) { return {n, 0x5A, static_cast<std::uint8_t>(0xFF - n)}; }
+Image Version(std::uint8_t n) { return {{n, 0x5A, static_cast<std::uint8_t>(0xFF - n)}, {}}; }
 
 }  // namespace
 
@@ -146,4 +148,29 @@ TEST(RecordHistory, SealAnotherStepOrAnUndoEndsAContinuation) {
   otherKey.Commit(Version(1), "Character Name", 7);
   otherKey.Commit(Version(2), "Character Name", 8);
   EXPECT_EQ(otherKey.UndoCount(), 2u);
+}
+
+// What the history keeps of a record gives the record back: the same bytes,
+// and the size and description of each item, which no save holds.
+TEST(RecordImage, ReadingAnImageGivesTheRecordBackWithItsItemsFileValues) {
+  const fixture::Bytes file = fixture::SaveFile().Flags(fixture::AllPresenceBits).Items(3).Trailing({1, 2, 3}).Build();
+  model::CharacterRecord record = fixture::Read(file);
+  record.Items[0]->Rows = 3;
+  record.Items[0]->Columns = 2;
+  record.Items[2]->Description = "Short Sword";
+
+  const model::RecordImage image = model::ImageOf(record);
+  EXPECT_EQ(image.Bytes, file);
+  model::CharacterRecord restored;
+  model::ReadImage(image, restored);
+  EXPECT_EQ(fixture::Write(restored), file);
+  ASSERT_EQ(restored.Items.size(), 3u);
+  EXPECT_EQ(restored.Items[0]->Rows, 3);
+  EXPECT_EQ(restored.Items[0]->Columns, 2);
+  EXPECT_EQ(restored.Items[1]->Description, "");
+  EXPECT_EQ(restored.Items[2]->Description, "Short Sword");
+  EXPECT_EQ(model::ImageOf(restored), image);
+
+  record.Items[1]->Rows = 4;
+  EXPECT_NE(model::ImageOf(record), image) << "a change of size alone is a change";
 }

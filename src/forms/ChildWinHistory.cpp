@@ -1,0 +1,75 @@
+// The character window's undo history: a step for each change that reaches
+// the record, and Undo and Redo, which read an earlier image back as opening
+// a file reads one, and show it in both windows.
+#include "ChildWin.h"
+#include "ScopedFlag.h"
+#include "StepNames.h"
+#include "itemedit.h"
+
+namespace {
+
+// Typing in the name commits at every key; one visit to the edit is one step.
+constexpr std::uint64_t NameTyping = 1;
+
+// An entry still being typed in the active window is the newest change: it
+// commits, as leaving the edit would, before a step is taken back. False when
+// its text was refused (and reported).
+bool CommitPendingEntry(ui::Form* form) {
+  if (!form || !form->IsActive()) return true;
+  auto* edit = qobject_cast<ui::Edit*>(form->ActiveControl());
+  return !edit || ui::Fire(edit, edit->OnExit);
+}
+
+}  // namespace
+
+void TMDIChild::WireHistoryEvents() {
+  CharNameEdit->OnExit = [this] { History.Seal(); };
+}
+
+void TMDIChild::StartHistory() { History = model::RecordHistory(model::ImageOf(Record)); }
+
+void TMDIChild::TakeStep() {
+  if (RestoringRecord) return;
+  forms::Step step = forms::StepOfAction();
+  const std::uint64_t continuation = step.Control == CharNameEdit ? NameTyping : 0;
+  if (History.Commit(model::ImageOf(Record), std::move(step.Name), continuation)) emit HistoryChanged();
+}
+
+void TMDIChild::Undo() {
+  if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
+  TakeStep();
+  if (History.CanUndo()) Restore(History.Undo());
+}
+
+void TMDIChild::Redo() {
+  if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
+  TakeStep();
+  if (History.CanRedo()) Restore(History.Redo());
+}
+
+void TMDIChild::Restore(const model::RecordHistory::Image& image) {
+  // The lists of the act panel and of the skills keep what the person chose in
+  // them, so that the change taken back is in sight.
+  const int actDifficulty = ActDifficultyComboBox->ItemIndex();
+  const int act = ActComboBox->ItemIndex();
+  const int quest = QuestSelectionComboBox->ItemIndex();
+  const int skill = SkillComboBox->ItemIndex();
+  {
+    const ScopedFlag restoring(RestoringRecord);
+    Record = model::CharacterRecord();
+    model::ReadImage(image, Record);
+    ShowLoadedRecord();
+  }
+  ActDifficultyComboBox->SetItemIndex(actDifficulty);
+  ActComboBox->SetItemIndex(act);
+  UpdateActCheckBoxes();
+  if (quest >= 0 && quest < QuestSelectionComboBox->ItemCount()) {
+    QuestSelectionComboBox->SetItemIndex(quest);
+    QuestSelectionComboBoxChange();
+  }
+  if (skill >= 0) {
+    SkillComboBox->SetItemIndex(skill);
+    UpdateSkillEdit();
+  }
+  emit HistoryChanged();
+}
