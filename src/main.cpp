@@ -1,11 +1,26 @@
-// Start-up: the application object, its title, the main window, the message loop.
+// Start-up: the command line, the application object, its title, the main
+// window, the saves named on the command line, the message loop.
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "AppInfo.h"
+#include "CommandLine.h"
 #include "forms/Main.h"
 #include "ui/Application.h"
 
 int main(int argc, char** argv) {
+  const StartRequest request = ReadCommandLine(argc, argv);
+  if (request.ExitCode) return *request.ExitCode;
+
+  // Settings are kept under the organisation's and the title's names.
+  QCoreApplication::setOrganizationName(QString::fromLatin1(app::Name));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(app::Version));
   ui::Application().Initialize(argc, argv);
-  ui::Application().SetTitle("Verdanex");
-  ui::Application().SetMainForm(ui::CreateForm<TMainForm>());
+  ui::Application().SetTitle(app::Name);
+  auto* mainForm = ui::CreateForm<TMainForm>();
+  ui::Application().SetMainForm(mainForm);
+  // Opened once the main window shows, so that their messages have a window to sit on.
+  QTimer::singleShot(0, mainForm, [mainForm, files = request.Files] { mainForm->OpenFiles(files); });
   ui::Application().Run();
   return 0;
 }

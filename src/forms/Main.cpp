@@ -6,6 +6,7 @@
 #include "ChildWin.h"
 #include "itemedit.h"
 #include "ui/Application.h"
+#include "ui/FileDrops.h"
 #include "ui/Hint.h"
 
 namespace {
@@ -58,19 +59,25 @@ ui::MenuItem* NewCommand(ui::MenuItem* menu, const char* name, const QString& ca
 }  // namespace
 
 TMainForm::TMainForm()
-    : OpenDialog(ui::DialogKind::Open, OpenDialogOptions), SaveDialog1(ui::DialogKind::Save, SaveDialogOptions) {
+    : OpenDialog(ui::DialogKind::Open, OpenDialogOptions, "CharacterOpen"),
+      SaveDialog1(ui::DialogKind::Save, SaveDialogOptions, "CharacterSave") {
   Q_INIT_RESOURCE(ToolButtons);  // the pictures live in this static library
   SetCaption("Verdanex");
   SetDesignSize(516, 478);
   SetSystemSize();
 
   CreateMenu();
+  SetStandardShortcuts();
   CreateSpeedPanel();
   CreateStatusBar();
   CreateFrame();
+  ui::AcceptFileDrops(
+      this, [](const QString& path) { return path.endsWith(".d2s", Qt::CaseInsensitive); },
+      [this](const QStringList& paths) { OpenFiles(paths); });
 }
 
 TMainForm::~TMainForm() {
+  SaveWindowGeometry();
   // The frame outlives this body and reports its children going away; no
   // handler may run on a main window that is being destroyed.
   MdiFrame->OnActiveChildChange = nullptr;
@@ -83,6 +90,7 @@ void TMainForm::CreateMenu() {
   File1 = MainMenu1->AddMenu("File1", "&File", "File related commands");
   FileNewItem = NewCommand(File1, "FileNewItem", "&New", "Create a new file", this, &TMainForm::FileNewItemClick);
   FileOpenItem = NewCommand(File1, "FileOpenItem", "&Open", "Open an existing file", this, &TMainForm::FileOpenItemClick);
+  FileRecentMenu = File1->AddSubMenu("FileRecentMenu", "Recent &Files", "Open a save used lately");
   FileCloseItem = NewCommand(File1, "FileCloseItem", "&Close", "Close current file", this, &TMainForm::FileCloseItemClick);
   FileSaveItem = NewCommand(File1, "FileSaveItem", "&Save", "Save current file", this, &TMainForm::FileSaveItemClick);
   FileSaveAsItem = NewCommand(File1, "FileSaveAsItem", "Save &As...", "Save current file as...", this,
@@ -113,13 +121,9 @@ void TMainForm::CreateMenu() {
                                   &TMainForm::WindowMinimizeItemClick);
 
   Help1 = MainMenu1->AddMenu("Help1", "&Help", "Help topics");
-  HelpAboutItem = Help1->AddItem("HelpAboutItem", "&About");
-
-  UndoItem->SetShortcut(QKeySequence::Undo);
-  RedoItem->SetShortcut(QKeySequence::Redo);
-  CutItem->SetShortcut(QKeySequence::Cut);
-  CopyItem->SetShortcut(QKeySequence::Copy);
-  PasteItem->SetShortcut(QKeySequence::Paste);
+  HelpAboutItem = NewCommand(Help1, "HelpAboutItem", "&About", {}, this, &TMainForm::HelpAboutItemClick);
+  HelpAboutQtItem = NewCommand(Help1, "HelpAboutQtItem", "About &Qt", "Show the version and license of Qt", this,
+                               &TMainForm::HelpAboutQtItemClick);
 
   for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, UndoItem, RedoItem, CutItem,
                             CopyItem, PasteItem})
@@ -165,6 +169,9 @@ void TMainForm::FormCreate() {
   ui::Application().OnHint = [this] { ShowStatusHint(); };
   MdiFrame->OnActiveChildChange = [this] { UpdateMenuItems(); };
   UpdateMenuItems();
+  // Another copy of the program may have used a file since.
+  File1->OnPopup = [this] { UpdateRecentFilesMenu(); };
+  UpdateRecentFilesMenu();
 }
 
 void TMainForm::ShowStatusHint() { StatusBar->SetSimpleText(ui::Application().Hint()); }
@@ -224,12 +231,16 @@ TMDIChild* TMainForm::NewCharacterWindow(const QString& path) {
   return window;
 }
 
-void TMainForm::CreateCharacterWindow(const QString& path) { NewCharacterWindow(path)->SetCaption(path); }
+TMDIChild* TMainForm::CreateCharacterWindow(const QString& path) {
+  TMDIChild* window = NewCharacterWindow(path);
+  window->SetCaption(path);
+  return window->IsClosing() ? nullptr : window;
+}
 
 void TMainForm::FileNewItemClick() { NewCharacterWindow({}); }
 
 void TMainForm::FileOpenItemClick() {
-  if (OpenDialog.Execute()) CreateCharacterWindow(OpenDialog.FileName());
+  if (OpenDialog.Execute()) OpenCharacterFile(OpenDialog.FileName());
 }
 
 void TMainForm::FileCloseItemClick() {
@@ -237,7 +248,8 @@ void TMainForm::FileCloseItemClick() {
 }
 
 void TMainForm::FileSaveItemClick() {
-  if (TMDIChild* character = ActiveCharacterWindow()) character->SaveCharacterData({});
+  TMDIChild* character = ActiveCharacterWindow();
+  if (character && character->SaveCharacterData({})) RememberFile(character->FileName);
 }
 
 void TMainForm::FileSaveAsItemClick() {
@@ -245,7 +257,10 @@ void TMainForm::FileSaveAsItemClick() {
 }
 
 bool TMainForm::SaveCharacterAs(TMDIChild& window) {
-  return SaveDialog1.Execute() && window.SaveCharacterData(SaveDialog1.FileName());
+  SaveDialog1.SetFileName(window.FileName);  // its folder and name; a new character's last folder
+  if (!SaveDialog1.Execute() || !window.SaveCharacterData(SaveDialog1.FileName())) return false;
+  RememberFile(window.FileName);
+  return true;
 }
 
 void TMainForm::FileReloadItemClick() {

@@ -3,6 +3,7 @@
 // its menu, tool buttons and status line, and the File commands that it hands
 // to the active character window.
 #include <QString>
+#include <QStringList>
 
 #include "ui/Button.h"
 #include "ui/Edit.h"
@@ -37,6 +38,7 @@ class TMainForm : public ui::Form {
   ui::MenuItem* File1;
   ui::MenuItem* FileNewItem;
   ui::MenuItem* FileOpenItem;
+  ui::MenuItem* FileRecentMenu;  // the saves used last, numbered, and "Clear list"
   ui::MenuItem* FileCloseItem;
   ui::MenuItem* FileSaveItem;
   ui::MenuItem* FileSaveAsItem;
@@ -58,14 +60,19 @@ class TMainForm : public ui::Form {
   ui::MenuItem* WindowMinimizeItem;
   ui::MenuItem* Help1;
   ui::MenuItem* HelpAboutItem;
+  ui::MenuItem* HelpAboutQtItem;
 
   ui::FileDialog OpenDialog;
   ui::FileDialog SaveDialog1;
 
   void ShowStatusHint();
   void UpdateMenuItems();
-  // A character window for the file at `path`, captioned with the path.
-  void CreateCharacterWindow(const QString& path);
+  // A character window for the file at `path`, captioned with the path;
+  // nothing when the file could not be opened and the window went away.
+  TMDIChild* CreateCharacterWindow(const QString& path);
+  // Opens each save as File > Open does (the command line, a drop); one that
+  // fails does not stop the others.
+  void OpenFiles(const QStringList& paths);
   // Save As for the window: the dialog, then the save. True when it was saved.
   bool SaveCharacterAs(TMDIChild& window);
   // Asks about each character window with unsaved changes, one at a time,
@@ -89,9 +96,15 @@ class TMainForm : public ui::Form {
   void WindowTileItemClick();
   void WindowArrangeItemClick();
   void WindowMinimizeItemClick();
+  void RecentFileClick(const QString& path);
+  void ClearRecentFilesClick();
+  void HelpAboutItemClick();
+  void HelpAboutQtItemClick();
 
  protected:
   void FormCreate() override;
+  // The first show puts the window where it was last time.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateMenu();
@@ -102,6 +115,15 @@ class TMainForm : public ui::Form {
   void UpdateUndoItems();
   // Every character window is made here, so that its history reaches the menu.
   TMDIChild* NewCharacterWindow(const QString& path);
+  void SetStandardShortcuts();
+  void UpdateRecentFilesMenu();
+  // File > Open's way in: a save that opens joins the recent files.
+  void OpenCharacterFile(const QString& path);
+  // A save opened or saved: first among the recent files.
+  void RememberFile(const QString& path);
+  void SaveWindowGeometry() const;
+
+  bool geometryRestored_ = false;
 
   // The character window the File commands act on: the active child, or the
   // one whose item editor is the active child.

@@ -87,7 +87,7 @@ ui::FileDialog TItemEditForm::DesignedOpenDialog() {
   options.PathMustExist = true;
   options.FileMustExist = true;
   options.ReadOnlyBoxChecked = true;
-  return ui::FileDialog(ui::DialogKind::Open, options);
+  return ui::FileDialog(ui::DialogKind::Open, options, "ItemLoad");
 }
 
 ui::FileDialog TItemEditForm::DesignedSaveDialog() {
@@ -97,7 +97,7 @@ ui::FileDialog TItemEditForm::DesignedSaveDialog() {
   options.DefaultExt = "item";
   options.PathMustExist = true;
   options.OverwritePrompt = true;
-  return ui::FileDialog(ui::DialogKind::Save, options);
+  return ui::FileDialog(ui::DialogKind::Save, options, "ItemSave");
 }
 
 std::vector<ui::Shape*> TItemEditForm::SlotShapes() const {

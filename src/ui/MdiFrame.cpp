@@ -53,6 +53,8 @@ void MdiFrame::Adopt(Form* form) {
   auto* window = new QMdiSubWindow;
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setWindowIcon(NoIcon());
+  // The frame window's own Close keys would clash with the main menu's File > Close.
+  for (QAction* action : window->systemMenu()->actions()) action->setShortcuts({});
   window->setWidget(new AutoScroll(form));
   window->setWindowTitle(form->windowTitle());
   form->subWindow_ = window;

@@ -16,6 +16,7 @@ MenuItem::MenuItem(QObject* owner, const char* name, QAction* action, QMenu* sub
   connect(action_, &QAction::hovered, this, [this] { Application().SetHint(LongHint(hint_)); });
   if (subMenu_) {
     connect(subMenu_, &QMenu::aboutToHide, this, [] { Application().SetHint(QString()); });
+    connect(subMenu_, &QMenu::aboutToShow, this, [this] { Fire(OnPopup); });
   } else {
     connect(action_, &QAction::triggered, this, [this] { Fire(OnClick); });
   }
@@ -31,6 +32,28 @@ MenuItem* MenuItem::AddSeparator(const char* name) {
   return new MenuItem(this, name, subMenu_->addSeparator(), nullptr, QString());
 }
 
+MenuItem* MenuItem::AddSubMenu(const char* name, const QString& caption, const QString& hint) {
+  Q_ASSERT(subMenu_);
+  QMenu* menu = subMenu_->addMenu(caption);
+  return new MenuItem(this, name, menu->menuAction(), menu, hint);
+}
+
+void MenuItem::Clear() {
+  Q_ASSERT(subMenu_);
+  // The entries leave the menu now; the objects go later, since the click
+  // that asked for this may still be running in one of them.
+  for (MenuItem* item : findChildren<MenuItem*>(QString(), Qt::FindDirectChildrenOnly)) {
+    subMenu_->removeAction(item->action_);
+    item->setParent(nullptr);
+    item->deleteLater();
+    if (item->subMenu_) {
+      item->subMenu_->deleteLater();
+    } else {
+      item->action_->deleteLater();
+    }
+  }
+}
+
 QString MenuItem::Caption() const { return action_->text(); }
 
 bool MenuItem::Enabled() const { return action_->isEnabled(); }
@@ -39,7 +62,12 @@ void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 
 void MenuItem::SetCaption(const QString& caption) { action_->setText(caption); }
 
-void MenuItem::SetShortcut(QKeySequence::StandardKey key) { action_->setShortcuts(key); }
+void MenuItem::SetShortcut(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  action_->setShortcuts(keys.isEmpty() && !fallback.isEmpty() ? QList<QKeySequence>{fallback} : keys);
+}
+
+QList<QKeySequence> MenuItem::Shortcuts() const { return action_->shortcuts(); }
 
 void MenuItem::Click() { action_->trigger(); }
 

@@ -18,14 +18,20 @@ class MenuItem : public QObject {
   // A drop-down menu (an item of the menu bar) ...
   MenuItem* AddItem(const char* name, const QString& caption, const QString& hint = {});
   MenuItem* AddSeparator(const char* name);
+  // ... a menu inside it ...
+  MenuItem* AddSubMenu(const char* name, const QString& caption, const QString& hint = {});
+  // ... and takes every item out of it again.
+  void Clear();
 
   QString Caption() const;
   QString Hint() const { return hint_; }
   bool Enabled() const;
   void SetEnabled(bool enabled);
   void SetCaption(const QString& caption);
-  // The platform's keys for a standard command, shown beside the caption.
-  void SetShortcut(QKeySequence::StandardKey key);
+  // The platform's keys for a standard command, shown beside the caption;
+  // `fallback` where the platform has none for it (Save As and Quit on some).
+  void SetShortcut(QKeySequence::StandardKey key, const QKeySequence& fallback = {});
+  QList<QKeySequence> Shortcuts() const;
   // Runs the item as a click of the person would.
   void Click();
 
@@ -33,6 +39,7 @@ class MenuItem : public QObject {
   QMenu* SubMenu() const { return subMenu_; }  // for drop-down menus
 
   Handler OnClick;
+  Handler OnPopup;  // a drop-down menu is about to show
 
  private:
   friend class MainMenu;

@@ -17,6 +17,7 @@ struct FileDialogOptions {
   QString Filter = {};      // "description|pattern|description|pattern"
   QString DefaultExt = {};  // added to a typed name that has none, e.g. "d2s"
   QString FileName = {};    // the name the dialog starts with
+  QString Folder = {};      // where it starts when FileName names no folder
   bool FileMustExist = false;
   bool PathMustExist = false;
   bool OverwritePrompt = false;

@@ -1,7 +1,9 @@
 #include "QtPrompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -13,24 +15,47 @@
 namespace ui {
 
 namespace {
+
+bool ConfirmReplace(const QString& title, const QString& path) {
+  const Question question{.Text = QDir::toNativeSeparators(path) + "\nalready exists. Do you want to replace it?",
+                          .Caption = title,
+                          .Buttons = {Answer::Yes, Answer::No},
+                          .Default = Answer::No};
+  return QtPrompts().Ask(question) == Answer::Yes;
+}
+
+// The platform's dialog where it has one (GNOME, KDE, a sandbox's portal), Qt's own otherwise.
 std::optional<QString> RunFileDialog(DialogKind kind, const FileDialogOptions& options) {
   QFileDialog dialog(QApplication::activeWindow(), options.Title);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(kind == DialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.OverwritePrompt);
   dialog.setNameFilters(NameFilters(options.Filter));
   dialog.setDefaultSuffix(options.DefaultExt);
-  if (!options.FileName.isEmpty()) dialog.selectFile(options.FileName);
+  if (!options.Folder.isEmpty()) dialog.setDirectory(options.Folder);
+  if (!options.FileName.isEmpty())
+    dialog.selectFile(options.Folder.isEmpty() ? options.FileName : QDir(options.Folder).filePath(options.FileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  return CompleteChosenPath(kind, options, dialog.selectedFiles().constFirst(),
+                            [&](const QString& path) { return ConfirmReplace(options.Title, path); });
 }
+
 }  // namespace
+
+std::optional<QString> CompleteChosenPath(DialogKind kind, const FileDialogOptions& options, const QString& chosen,
+                                          const std::function<bool(const QString& path)>& confirmReplace) {
+  if (options.DefaultExt.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
+  const QString completed = chosen + QLatin1Char('.') + options.DefaultExt;
+  if (kind == DialogKind::Open) return QFileInfo::exists(chosen) || !QFileInfo::exists(completed) ? chosen : completed;
+  if (options.OverwritePrompt && QFileInfo::exists(completed) && !confirmReplace(completed)) return std::nullopt;
+  return completed;
+}
 
 void QtPrompts::Message(const QString& text, const QString& caption, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
   box.exec();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// The prompts a person sees: QMessageBox and QFileDialog.
+// The prompts a person sees: QMessageBox and the desktop's own file dialog
+// (Qt's widget dialog where the platform has none).
+#include <functional>
+
 #include "Prompts.h"
 
 namespace ui {
@@ -12,5 +15,13 @@ class QtPrompts final : public Prompts {
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 };
+
+// A desktop's own dialog may hand back a typed name as it was typed. This adds
+// the default extension where the dialog did not: to a save name that has
+// none, asking `confirmReplace` first when that names an existing file; to an
+// open name that does not exist when the name with it does. Nothing when the
+// replacement was refused.
+std::optional<QString> CompleteChosenPath(DialogKind kind, const FileDialogOptions& options, const QString& chosen,
+                                          const std::function<bool(const QString& path)>& confirmReplace);
 
 }  // namespace ui

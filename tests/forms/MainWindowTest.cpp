@@ -18,8 +18,15 @@ struct MenuRow {
   QString Caption;
   QString Hint;
   bool EnabledAtStart;
-  QKeySequence::StandardKey Keys = QKeySequence::UnknownKey;  // none
+  QKeySequence::StandardKey Key = QKeySequence::UnknownKey;
+  QKeySequence Fallback = {};  // where the platform has no keys for it
 };
+
+// The platform's keys for a standard command, or the fallback where it has none.
+QList<QKeySequence> ExpectedKeys(const MenuRow& row) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(row.Key);
+  return keys.isEmpty() && !row.Fallback.isEmpty() ? QList<QKeySequence>{row.Fallback} : keys;
+}
 
 }  // namespace
 
@@ -40,13 +47,15 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
   const MenuRow rows[] = {
       {"File1", "&File", "File related commands", true},
       {"FileNewItem", "&New", "Create a new file", true},
-      {"FileOpenItem", "&Open", "Open an existing file", true},
-      {"FileCloseItem", "&Close", "Close current file", false},
-      {"FileSaveItem", "&Save", "Save current file", false},
-      {"FileSaveAsItem", "Save &As...", "Save current file as...", false},
+      {"FileOpenItem", "&Open", "Open an existing file", true, QKeySequence::Open},
+      {"FileRecentMenu", "Recent &Files", "Open a save used lately", false},
+      {"FileCloseItem", "&Close", "Close current file", false, QKeySequence::Close},
+      {"FileSaveItem", "&Save", "Save current file", false, QKeySequence::Save},
+      {"FileSaveAsItem", "Save &As...", "Save current file as...", false, QKeySequence::SaveAs,
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
       {"FileReloadItem", "&Reload", "Read the current file again from disk", false},
       {"FileBackupsItem", "&Backups…", "Load a backup of the current file", false},
-      {"FileExitItem", "E&xit", "Exit the application", true},
+      {"FileExitItem", "E&xit", "Exit the application", true, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"Edit1", "&Edit", "", true},
       {"UndoItem", "&Undo", "Undo the last change", false, QKeySequence::Undo},
       {"RedoItem", "&Redo", "Redo the change undone last", false, QKeySequence::Redo},
@@ -60,6 +69,7 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
       {"WindowMinimizeItem", "&Minimize All", "Minimize all windows", false},
       {"Help1", "&Help", "Help topics", true},
       {"HelpAboutItem", "&About", "", true},
+      {"HelpAboutQtItem", "About &Qt", "Show the version and license of Qt", true},
   };
   for (const MenuRow& row : rows) {
     SCOPED_TRACE(row.Name);
@@ -68,12 +78,16 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
     EXPECT_EQ(item->Caption(), row.Caption);
     EXPECT_EQ(item->Hint(), row.Hint);
     EXPECT_EQ(item->Enabled(), row.EnabledAtStart);
-    EXPECT_EQ(item->Action()->shortcuts(), QKeySequence::keyBindings(row.Keys));
+    EXPECT_EQ(item->Shortcuts(), ExpectedKeys(row));
+    if (row.Key != QKeySequence::UnknownKey) {
+      EXPECT_FALSE(item->Shortcuts().isEmpty()) << "every standard command has keys";
+    }
   }
   EXPECT_TRUE(main_->N1->Action()->isSeparator());
   const QList<QAction*> fileMenu = main_->File1->SubMenu()->actions();
-  ASSERT_EQ(fileMenu.size(), 9);
-  EXPECT_EQ(fileMenu[7], main_->N1->Action());
+  ASSERT_EQ(fileMenu.size(), 10);
+  EXPECT_EQ(fileMenu[2], main_->FileRecentMenu->Action());
+  EXPECT_EQ(fileMenu[8], main_->N1->Action());
   const QList<QAction*> editMenu = main_->Edit1->SubMenu()->actions();
   ASSERT_EQ(editMenu.size(), 6);
   EXPECT_EQ(editMenu[0], main_->UndoItem->Action());
@@ -204,18 +218,18 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsFromItsLastChoice) {
+TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsAtTheWindowsFile) {
   TMDIChild* window = Open(WriteFile("hero.d2s", fixture::SaveFile().Build()));
   SaveAs(PathOf("first.d2s"));
   SaveAs(PathOf("second.d2s"));
   ASSERT_EQ(Prompts().Dialogs.size(), 3u);
-  // Not filled from the window's file.
   uitest::ExpectDialog(Prompts().Dialogs[1], ui::DialogKind::Save,
                        {.Title = "Save character as...",
                         .Filter = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*",
                         .DefaultExt = "d2s",
+                        .FileName = PathOf("hero.d2s"),
                         .OverwritePrompt = true});
-  EXPECT_EQ(Prompts().Dialogs[2].Options.FileName, PathOf("first.d2s"));
+  EXPECT_EQ(Prompts().Dialogs[2].Options.FileName, PathOf("first.d2s")) << "the window's file since the last save";
   EXPECT_EQ(window->FileName, PathOf("second.d2s"));
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +162,29 @@ void CommitText(QWidget* edit, const QString& text) {
   TypeInto(edit, text);
   if (text.isEmpty()) PressKey(Qt::Key_Delete);  // typing nothing leaves the old text selected
   PressKey(Qt::Key_Tab);
+}
+
+namespace {
+constexpr Qt::DropActions OfferedActions = Qt::CopyAction | Qt::MoveAction;
+}
+
+std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data) {
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
+  move.setAccepted(enter.isAccepted());  // as Qt starts each move with the last answer
+  QApplication::sendEvent(target, &move);
+  Require(move.isAccepted() == enter.isAccepted(), "the window changed its mind while the drag moved");
+  if (!move.isAccepted()) return std::nullopt;
+  return move.dropAction();
+}
+
+void DropOnto(QWidget* target, const QMimeData& data) {
+  Require(DragOnto(target, data).has_value(), "the window refused the drag of " + NameOf(target));
+  QDropEvent drop(target->rect().center(), OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  ProcessEvents();
 }
 
 }  // namespace person

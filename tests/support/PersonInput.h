@@ -7,10 +7,12 @@
 #include <QPoint>
 #include <QString>
 #include <QStyle>
+#include <optional>
 
 class QWidget;
 class QAction;
 class QMdiSubWindow;
+class QMimeData;
 
 namespace ui {
 class ComboBox;
@@ -55,5 +57,12 @@ void OpenMenu(ui::MenuItem* menu);
 void HighlightMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
 // Opens the item's drop-down menu and clicks the item.
 void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
+
+// Drags `data` (files from a file manager, or text) onto the middle of
+// `target` and over it, as Qt delivers a drag from another program: the
+// action the window would take, or nothing when it refuses the drag.
+std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data);
+// The whole drag: onto `target`, over it, and let go there.
+void DropOnto(QWidget* target, const QMimeData& data);
 
 }  // namespace person

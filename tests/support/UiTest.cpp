@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ScratchSettings.h"
 #include "ui/Application.h"
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -9,6 +10,7 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 namespace uitest {
 
 void UiTest::SetUp() {
+  ClearSettings();
   auto prompts = std::make_unique<ui::ScriptedPrompts>();
   prompts_ = prompts.get();
   ui::Application().SetPrompts(std::move(prompts));
@@ -41,6 +43,7 @@ void ExpectDialog(const ui::ShownDialog& shown, ui::DialogKind kind, const ui::F
   EXPECT_EQ(shown.Options.Filter, options.Filter);
   EXPECT_EQ(shown.Options.DefaultExt, options.DefaultExt);
   EXPECT_EQ(shown.Options.FileName, options.FileName);
+  EXPECT_EQ(shown.Options.Folder, options.Folder);
   EXPECT_EQ(shown.Options.FileMustExist, options.FileMustExist);
   EXPECT_EQ(shown.Options.PathMustExist, options.PathMustExist);
   EXPECT_EQ(shown.Options.OverwritePrompt, options.OverwritePrompt);

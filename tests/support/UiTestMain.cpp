@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <cstdlib>
 
+#include "ScratchSettings.h"
 #include "ui/Application.h"
 
 namespace {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   standardHandler = qInstallMessageHandler(QuietAboutOffscreenLimits);
   testing::InitGoogleTest(&argc, argv);
+  person::KeepSettingsInScratchFolder();
   ui::Application().Initialize(argc, argv);
   ui::Application().SetTitle(QStringLiteral("Verdanex"));
   const int result = RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 // captions set later and standard shortcuts.
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include "UiTest.h"
@@ -69,6 +70,51 @@ TEST_F(MenuTest, AStandardShortcutRunsTheItemAndACaptionCanChange) {
   EXPECT_EQ(form->FileSaveItem->Caption(), "&Save hero");
   uitest::ClickMenuItem(form->File1, form->FileSaveItem);
   EXPECT_EQ(form->Clicks, (std::vector<std::string>{"save", "save"}));
+}
+
+// One the platform has keeps its own keys.
+TEST_F(MenuTest, AStandardKeyThePlatformLacksTakesTheFallback) {
+  const QKeySequence fallback(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
+  form->FileExitItem->SetShortcut(QKeySequence::UnknownKey, fallback);
+  EXPECT_EQ(form->FileExitItem->Shortcuts(), QList<QKeySequence>{fallback});
+  form->FileExitItem->SetShortcut(QKeySequence::Open, fallback);
+  EXPECT_EQ(form->FileExitItem->Shortcuts(), QKeySequence::keyBindings(QKeySequence::Open));
+  form->FileExitItem->SetShortcut(QKeySequence::UnknownKey);
+  EXPECT_TRUE(form->FileExitItem->Shortcuts().isEmpty());
+}
+
+// A menu inside a drop-down, filled and emptied again, as a list of recent
+// files is; an item may empty its own menu when clicked.
+TEST_F(MenuTest, ASubMenuIsFilledAndClearedFromItsOwnItems) {
+  ui::MenuItem* recent = form->File1->AddSubMenu("Recent", "&Recent", "Files used lately");
+  int popups = 0;
+  form->File1->OnPopup = [&] { ++popups; };
+  const auto fill = [&] {
+    for (const char* name : {"One", "Two"}) {
+      ui::MenuItem* item = recent->AddItem(name, name);
+      item->OnClick = [&, name] {
+        form->Clicks.push_back(name);
+        recent->Clear();
+      };
+    }
+    recent->AddSeparator("Line");
+  };
+  fill();
+  EXPECT_EQ(form->File1->SubMenu()->actions().last(), recent->Action());
+  EXPECT_EQ(recent->SubMenu()->actions().size(), 3);
+
+  QPointer<ui::MenuItem> two = recent->findChild<ui::MenuItem*>("Two");
+  two->Click();
+  EXPECT_EQ(form->Clicks, std::vector<std::string>{"Two"});
+  EXPECT_TRUE(recent->SubMenu()->actions().isEmpty()) << "the entries leave at once";
+  EXPECT_EQ(recent->findChild<ui::MenuItem*>("Two"), nullptr);
+  uitest::ProcessEvents();
+  EXPECT_TRUE(two.isNull()) << "and the items go once the click is over";
+
+  fill();
+  EXPECT_EQ(recent->SubMenu()->actions().size(), 3);
+  uitest::OpenMenu(form->File1);
+  EXPECT_EQ(popups, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -60,6 +61,29 @@ TEST_F(PromptsTest, AFileDialogStartsFromTheNameChosenLast) {
   EXPECT_EQ(Prompts().Dialogs[1].Kind, ui::DialogKind::Save);
 }
 
+// The folder outlives the dialog (the next run's dialog of the same kind starts
+// there); a dialog of another kind and a cancelled one leave it alone.
+TEST_F(PromptsTest, AFileDialogRemembersTheFolderOfItsKind) {
+  Prompts().AnswerNextDialog("/saves/heroes/first.d2s");
+  EXPECT_TRUE(ui::FileDialog(ui::DialogKind::Open, OpenOptions(), "CharacterOpen").Execute());
+  Prompts().AnswerNextDialog(std::nullopt);
+  EXPECT_FALSE(ui::FileDialog(ui::DialogKind::Open, OpenOptions(), "CharacterOpen").Execute());
+  Prompts().AnswerNextDialog("/items/ring.item");
+  EXPECT_TRUE(ui::FileDialog(ui::DialogKind::Save, OpenOptions(), "ItemSave").Execute());
+
+  ui::FileDialog(ui::DialogKind::Open, OpenOptions(), "CharacterOpen").Execute();
+  ui::FileDialog(ui::DialogKind::Save, OpenOptions(), "ItemSave").Execute();
+  ui::FileDialog(ui::DialogKind::Save, OpenOptions(), "CharacterSave").Execute();
+  ui::FileDialog(ui::DialogKind::Save, OpenOptions()).Execute();
+  ASSERT_EQ(Prompts().Dialogs.size(), 7u);
+  EXPECT_EQ(Prompts().Dialogs[0].Options.Folder, "") << "nothing remembered yet";
+  EXPECT_EQ(Prompts().Dialogs[3].Options.Folder, "/saves/heroes");
+  EXPECT_EQ(Prompts().Dialogs[4].Options.Folder, "/items");
+  EXPECT_EQ(Prompts().Dialogs[5].Options.Folder, "");
+  EXPECT_EQ(Prompts().Dialogs[6].Options.Folder, "") << "a dialog with no kind remembers nothing";
+  EXPECT_EQ(Prompts().Dialogs[3].Options.FileName, "") << "a new dialog has no name of its own";
+}
+
 TEST(FilterText, BarSeparatedEntriesBecomeQtNameFilters) {
   struct Case {
     const char* filter;
@@ -77,19 +101,6 @@ TEST(FilterText, BarSeparatedEntriesBecomeQtNameFilters) {
   }
 }
 
-// Runs `inspect` on the modal window that `show` opens, then lets `show` return.
-template <typename Window>
-void WhenShown(std::function<void(Window&)> inspect) {
-  QTimer::singleShot(0, [inspect] {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    if (!window) {
-      ADD_FAILURE() << "no modal window";
-      return;
-    }
-    inspect(*window);
-  });
-}
-
 TEST_F(PromptsTest, TheQtMessageBoxShowsTextCaptionIconAndOnlyOk) {
   struct Case {
     ui::MessageIcon icon;
@@ -97,12 +108,13 @@ TEST_F(PromptsTest, TheQtMessageBoxShowsTextCaptionIconAndOnlyOk) {
   };
   for (const Case c : {Case{ui::MessageIcon::None, QMessageBox::NoIcon}, Case{ui::MessageIcon::Stop, QMessageBox::Critical}}) {
     bool seen = false;
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
+    uitest::WhenShown<QMessageBox>([&](QMessageBox& box) {
       seen = true;
       EXPECT_EQ(box.text(), "Could not write to the specified path");
       EXPECT_EQ(box.windowTitle(), "Verdanex");
       EXPECT_EQ(box.icon(), c.shown);
       EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+      EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "&OK");
       box.button(QMessageBox::Ok)->click();
     });
     ui::QtPrompts().Message("Could not write to the specified path", "Verdanex", c.icon);
@@ -129,7 +141,7 @@ TEST_F(PromptsTest, TheQtQuestionOffersItsButtonsWithAcceleratorsAndItsDefault) 
                         {"s", ui::Answer::Save}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
+    uitest::WhenShown<QMessageBox>([&](QMessageBox& box) {
       EXPECT_EQ(box.windowTitle(), "Unsaved changes");
       EXPECT_EQ(box.text(), "Save changes to a.d2s?");
       QStringList texts;
@@ -174,7 +186,7 @@ TEST_F(PromptsTest, TheQtListIsChosenFromByKeyboard) {
       {{{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}, std::nullopt},
   };
   for (const Case& c : cases) {
-    WhenShown<ui::ChoiceDialog>([&](ui::ChoiceDialog& dialog) {
+    uitest::WhenShown<ui::ChoiceDialog>([&](ui::ChoiceDialog& dialog) {
       EXPECT_EQ(dialog.windowTitle(), "Backups of a.d2s");
       EXPECT_EQ(dialog.List()->topLevelItemCount(), 2);
       EXPECT_EQ(dialog.List()->headerItem()->text(1), "Size");
@@ -192,9 +204,9 @@ TEST_F(PromptsTest, TheQtListIsChosenFromByKeyboard) {
 TEST_F(PromptsTest, TheQtOpenDialogFollowsTheOptions) {
   ui::FileDialogOptions options = OpenOptions();
   options.FileName = QDir::tempPath() + "/start.d2s";
-  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+  uitest::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), options.Title);
-    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontUseNativeDialog)) << "the platform chooses the dialog";
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog.nameFilters(), (QStringList{"Diablo II save files (*.d2s)", "All files (*.*)"}));
@@ -213,7 +225,7 @@ TEST_F(PromptsTest, TheQtSaveDialogAsksBeforeReplacingOnlyWhenTold) {
     options.DefaultExt = "d2s";
     options.OverwritePrompt = overwritePrompt;
     const QString chosen = QDir::tempPath() + "/chosen.d2s";
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    uitest::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
       EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
       EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
       EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), !overwritePrompt);
@@ -222,6 +234,83 @@ TEST_F(PromptsTest, TheQtSaveDialogAsksBeforeReplacingOnlyWhenTold) {
     });
     EXPECT_EQ(ui::QtPrompts().SaveFileName(options), chosen);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PromptsTest, TheQtDialogStartsInTheFolderWithTheNameFilledIn) {
+  QTemporaryDir folder, other;
+  const struct {
+    QString FileName;
+    QString Folder;
+    QString Directory;  // where it starts
+    QString Selected;
+  } cases[] = {
+      {"hero.d2s", folder.path(), folder.path(), folder.filePath("hero.d2s")},
+      {other.filePath("hero.d2s"), folder.path(), other.path(), other.filePath("hero.d2s")},  // the name's own folder
+      {"", folder.path(), folder.path(), folder.path()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.FileName.toStdString());
+    ui::FileDialogOptions options;
+    options.Title = "Save character as...";
+    options.DefaultExt = "d2s";
+    options.FileName = c.FileName;
+    options.Folder = c.Folder;
+    uitest::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(c.Directory).canonicalPath());
+      ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+      EXPECT_EQ(dialog.selectedFiles().constFirst(), c.Selected);
+      dialog.reject();
+    });
+    EXPECT_EQ(ui::QtPrompts().SaveFileName(options), std::nullopt);
+  }
+}
+
+// What a desktop's own dialog hands back as typed gets the default extension,
+// and the question before replacing that a widget dialog would have asked.
+TEST(CompleteChosenPath, AddsTheDefaultExtensionWhereTheDialogDidNot) {
+  QTemporaryDir dir;
+  for (const char* name : {"old.d2s", "plain"}) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const auto at = [&](const char* name) { return dir.filePath(name); };
+  const struct {
+    ui::DialogKind Kind;
+    const char* Chosen;
+    bool OverwritePrompt;
+    bool Replace;  // the answer to the question, if asked
+    std::optional<QString> Expected;
+    bool Asked;
+  } cases[] = {
+      {ui::DialogKind::Save, "hero", true, true, at("hero.d2s"), false},
+      {ui::DialogKind::Save, "old", true, true, at("old.d2s"), true},
+      {ui::DialogKind::Save, "old", true, false, std::nullopt, true},
+      {ui::DialogKind::Save, "old", false, false, at("old.d2s"), false},
+      {ui::DialogKind::Save, "hero.d2s", true, false, at("hero.d2s"), false},
+      {ui::DialogKind::Save, "hero.sav", true, false, at("hero.sav"), false},
+      {ui::DialogKind::Open, "old", false, false, at("old.d2s"), false},
+      {ui::DialogKind::Open, "plain", false, false, at("plain"), false},
+      {ui::DialogKind::Open, "missing", false, false, at("missing"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Kind == ui::DialogKind::Save ? "save " : "open ") + c.Chosen);
+    ui::FileDialogOptions options;
+    options.DefaultExt = "d2s";
+    options.OverwritePrompt = c.OverwritePrompt;
+    QStringList asked;
+    const auto confirm = [&](const QString& path) {
+      asked.append(path);
+      return c.Replace;
+    };
+    EXPECT_EQ(ui::CompleteChosenPath(c.Kind, options, at(c.Chosen), confirm), c.Expected);
+    EXPECT_EQ(asked, c.Asked ? QStringList{at("old.d2s")} : QStringList{});
+  }
+  ui::FileDialogOptions noExtension;
+  EXPECT_EQ(ui::CompleteChosenPath(ui::DialogKind::Save, noExtension, at("hero"), nullptr), at("hero"));
 }
 
 }  // namespace

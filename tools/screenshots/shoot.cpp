@@ -14,6 +14,7 @@
 
 #include "PersonInput.h"
 #include "SampleCharacters.h"
+#include "ScratchSettings.h"
 #include "forms/ChildWin.h"
 #include "forms/Main.h"
 #include "forms/itemedit.h"
@@ -93,6 +94,7 @@ void Shoot(const QDir& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  person::KeepSettingsInScratchFolder();  // the windows start as on a first run
   ui::Application().Initialize(argc, argv);
   ui::Application().SetTitle("Verdanex");
   const QStringList arguments = QCoreApplication::arguments();

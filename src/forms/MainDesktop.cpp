@@ -1,0 +1,103 @@
+// The main window as a desktop program: saves named on the command line or
+// dropped on it, the recent files, the standard shortcuts, Help > About, and
+// its place on the screen from the last run.
+#include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "AppInfo.h"
+#include "ChildWin.h"
+#include "Main.h"
+#include "RecentFiles.h"
+#include "ui/Application.h"
+
+namespace {
+
+const QString GeometryKey = QStringLiteral("MainWindow/Geometry");
+
+// A caption shows an ampersand as the accelerator's mark unless it is doubled.
+QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+}  // namespace
+
+void TMainForm::SetStandardShortcuts() {
+  const struct {
+    ui::MenuItem* Item;
+    QKeySequence::StandardKey Key;
+    QKeySequence Fallback;  // the keys GNOME and KDE use, where the platform has none
+  } shortcuts[] = {
+      {FileOpenItem, QKeySequence::Open, {}},
+      {FileCloseItem, QKeySequence::Close, {}},
+      {FileSaveItem, QKeySequence::Save, {}},
+      {FileSaveAsItem, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {FileExitItem, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {UndoItem, QKeySequence::Undo, {}},
+      {RedoItem, QKeySequence::Redo, {}},
+      {CutItem, QKeySequence::Cut, {}},
+      {CopyItem, QKeySequence::Copy, {}},
+      {PasteItem, QKeySequence::Paste, {}},
+  };
+  for (const auto& shortcut : shortcuts) shortcut.Item->SetShortcut(shortcut.Key, shortcut.Fallback);
+}
+
+void TMainForm::OpenFiles(const QStringList& paths) {
+  for (const QString& path : paths) OpenCharacterFile(path);
+}
+
+void TMainForm::OpenCharacterFile(const QString& path) {
+  if (CreateCharacterWindow(path)) RememberFile(path);
+}
+
+void TMainForm::RememberFile(const QString& path) {
+  forms::RememberRecentFile(path);
+  UpdateRecentFilesMenu();
+}
+
+void TMainForm::UpdateRecentFilesMenu() {
+  FileRecentMenu->Clear();
+  const QStringList paths = forms::RecentFiles();
+  for (int index = 0; index < paths.size(); ++index) {
+    const QString& path = paths[index];
+    const QByteArray name = "RecentFile" + QByteArray::number(index + 1);
+    ui::MenuItem* item = FileRecentMenu->AddItem(name.constData(), QStringLiteral("&%1 %2").arg(index + 1).arg(Escaped(path)), path);
+    item->OnClick = [this, path] { RecentFileClick(path); };
+  }
+  FileRecentMenu->AddSeparator("RecentFilesSeparator");
+  ui::MenuItem* clear = FileRecentMenu->AddItem("ClearRecentFilesItem", "&Clear list", "Empty the list of recent files");
+  clear->OnClick = [this] { ClearRecentFilesClick(); };
+  FileRecentMenu->SetEnabled(!paths.isEmpty());
+}
+
+void TMainForm::RecentFileClick(const QString& path) {
+  if (QFileInfo::exists(path)) {
+    OpenCharacterFile(path);
+    return;
+  }
+  forms::ForgetRecentFile(path);
+  UpdateRecentFilesMenu();
+  ui::Application().CurrentPrompts().Message(
+      QStringLiteral("%1 is no longer there.\nIt has been taken off the recent files.").arg(path), "Recent files",
+      ui::MessageIcon::None);
+}
+
+void TMainForm::ClearRecentFilesClick() {
+  forms::ClearRecentFiles();
+  UpdateRecentFilesMenu();
+}
+
+void TMainForm::HelpAboutItemClick() {
+  const QString text = QStringLiteral("%1 %2\n%3.\n\nLicense: %4 (%5).\nQt %6")
+                           .arg(app::Name, app::Version, app::Description, app::License, app::LicenseName,
+                                QString::fromLatin1(qVersion()));
+  ui::Application().CurrentPrompts().Message(text, QStringLiteral("About %1").arg(app::Name), ui::MessageIcon::None);
+}
+
+void TMainForm::HelpAboutQtItemClick() { QApplication::aboutQt(); }
+
+void TMainForm::showEvent(QShowEvent* event) {
+  ui::Form::showEvent(event);
+  if (std::exchange(geometryRestored_, true)) return;
+  restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+}
+
+void TMainForm::SaveWindowGeometry() const { QSettings().setValue(GeometryKey, saveGeometry()); }

@@ -1,0 +1,37 @@
+#include "RecentFiles.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace forms {
+
+namespace {
+
+const QString Key = QStringLiteral("RecentFiles");
+
+// One spelling per file, so that it is listed once.
+QString Normalized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+
+void Store(const QStringList& paths) { QSettings().setValue(Key, paths); }
+
+}  // namespace
+
+QStringList RecentFiles() { return QSettings().value(Key).toStringList().mid(0, RecentFilesKept); }
+
+void RememberRecentFile(const QString& path) {
+  const QString file = Normalized(path);
+  QStringList paths = RecentFiles();
+  paths.removeAll(file);
+  paths.prepend(file);
+  Store(paths.mid(0, RecentFilesKept));
+}
+
+void ForgetRecentFile(const QString& path) {
+  QStringList paths = RecentFiles();
+  paths.removeAll(Normalized(path));
+  Store(paths);
+}
+
+void ClearRecentFiles() { QSettings().remove(Key); }
+
+}  // namespace forms

@@ -1,0 +1,16 @@
+#pragma once
+// The saves opened or saved last, newest first. They live in the settings,
+// so that the next run, and every copy of the program running, sees them.
+#include <QStringList>
+
+namespace forms {
+
+inline constexpr int RecentFilesKept = 8;
+
+QStringList RecentFiles();
+// Puts `path` first; the oldest beyond RecentFilesKept drops off.
+void RememberRecentFile(const QString& path);
+void ForgetRecentFile(const QString& path);
+void ClearRecentFiles();
+
+}  // namespace forms
