@@ -1,7 +1,6 @@
 #include "ChoiceDialog.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -22,8 +21,12 @@ ChoiceDialog::ChoiceDialog(const ListChoice& choice, QWidget* parent) : QDialog(
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHeaderLabels(choice.Columns);
   for (const QStringList& row : choice.Rows) new QTreeWidgetItem(list_, row);
-  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  list_->header()->setStretchLastSection(false);
+  // Each column as wide as its widest text and a gap, the last one to the edge.
+  const int gap = 3 * fontMetrics().averageCharWidth();
+  for (int column = 0; column + 1 < list_->columnCount(); ++column) {
+    list_->resizeColumnToContents(column);
+    list_->setColumnWidth(column, list_->columnWidth(column) + gap);
+  }
   text->setBuddy(list_);
 
   auto* buttons = new QDialogButtonBox(this);
