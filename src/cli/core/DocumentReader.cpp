@@ -1,0 +1,80 @@
+#include "DocumentReader.h"
+
+#include <algorithm>
+
+#include "DocumentError.h"
+
+namespace cli {
+
+std::string JoinPath(const std::string& parent, std::string_view key) {
+  return parent.empty() ? std::string(key) : parent + "." + std::string(key);
+}
+
+std::string IndexPath(const std::string& parent, std::size_t index) {
+  return parent + "[" + std::to_string(index) + "]";
+}
+
+const Json& DocumentReader::At(const std::string& path) {
+  const Json* node = &document_;
+  std::string walked;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t dot = path.find('.', start);
+    const std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (!node->is_object()) throw DocumentError::Value(walked.empty() ? "the document" : walked, "expected an object");
+    walked = JoinPath(walked, key);
+    const auto found = node->find(key);
+    if (found == node->end()) throw DocumentError::Missing(walked);
+    node = &*found;
+    if (dot == std::string::npos) break;
+    onTheWay_.insert(walked);
+    start = dot + 1;
+  }
+  read_.insert(path);
+  return *node;
+}
+
+void DocumentReader::RejectUnknownKeys() const { Reject(document_, ""); }
+
+void DocumentReader::Reject(const Json& node, const std::string& path) const {
+  if (!node.is_object()) return;
+  for (const auto& [key, child] : node.items()) {
+    const std::string childPath = JoinPath(path, key);
+    if (read_.contains(childPath)) continue;
+    if (!onTheWay_.contains(childPath)) throw DocumentError::Unknown(childPath);
+    Reject(child, childPath);
+  }
+}
+
+void RequireKeys(const Json& object, const std::string& path, const std::vector<std::string>& keys) {
+  if (!object.is_object()) throw DocumentError::Value(path, "expected an object");
+  for (const auto& [key, value] : object.items())
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw DocumentError::Unknown(JoinPath(path, key));
+  for (const std::string& key : keys)
+    if (!object.contains(key)) throw DocumentError::Missing(JoinPath(path, key));
+}
+
+std::int64_t IntegerAt(const Json& value, const std::string& path, std::int64_t min, std::int64_t max) {
+  const auto range = [&] { return " is out of range " + std::to_string(min) + " to " + std::to_string(max); };
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(max)) throw DocumentError::Value(path, std::to_string(number) + range());
+    return static_cast<std::int64_t>(number);
+  }
+  if (!value.is_number_integer()) throw DocumentError::Value(path, "expected a whole number");
+  const auto number = value.get<std::int64_t>();
+  if (number < min || number > max) throw DocumentError::Value(path, std::to_string(number) + range());
+  return number;
+}
+
+bool BooleanAt(const Json& value, const std::string& path) {
+  if (!value.is_boolean()) throw DocumentError::Value(path, "expected true or false");
+  return value.get<bool>();
+}
+
+const std::string& StringAt(const Json& value, const std::string& path) {
+  if (!value.is_string()) throw DocumentError::Value(path, "expected a string");
+  return value.get_ref<const std::string&>();
+}
+
+}  // namespace cli

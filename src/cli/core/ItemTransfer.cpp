@@ -1,0 +1,24 @@
+#include "ItemTransfer.h"
+
+#include <limits>
+
+#include "Field.h"
+
+namespace cli {
+
+PutOutcome PutItem(model::CharacterRecord& record, const Place& place, std::unique_ptr<model::DiabloItem> item) {
+  const auto replaced = ItemIndexAt(record, place);
+  if (replaced && record.Items[*replaced]->Gemmed())
+    throw EditRefused("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
+  if (!replaced && record.ItemCount == std::numeric_limits<std::uint16_t>::max())
+    throw EditRefused("the save already counts 65535 items, the most its item count can hold");
+
+  model::EncodeLocation(*item, place.Location, place.Row, place.Column);
+  record.Items.reserve(record.Items.size() + 1);
+  if (replaced) record.Items.erase(record.Items.begin() + static_cast<std::ptrdiff_t>(*replaced));
+  else ++record.ItemCount;
+  record.Items.push_back(std::move(item));
+  return replaced ? PutOutcome::Replaced : PutOutcome::Added;
+}
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+#pragma once
+// Which bits of each header and vitals byte a named field of the document
+// reads or writes. A byte with any other bit is listed in the raw section
+// whole; a diff of raw bytes looks only at the other bits, so a change that
+// a field shows is not shown twice.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/CharacterRecord.h"
+
+namespace cli {
+
+// Depends on the record only through the name, whose zero byte ends it.
+std::uint8_t OwnedHeaderBits(const model::CharacterRecord& record, std::size_t offset);
+std::uint8_t OwnedVitalsBits(std::size_t offset);
+
+}  // namespace cli

@@ -1,0 +1,57 @@
+#include "SaveDocument.h"
+
+#include "DocumentError.h"
+#include "DocumentReader.h"
+#include "ItemFields.h"
+#include "RawSections.h"
+#include "RecordFields.h"
+
+namespace cli {
+namespace {
+
+// Creates the objects on the way, each key after those already there.
+void PutAt(Json& document, const std::string& path, Json value) {
+  Json* node = &document;
+  std::size_t start = 0;
+  for (std::size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1)
+    node = &(*node)[path.substr(start, dot - start)];
+  (*node)[path.substr(start)] = std::move(value);
+}
+
+}  // namespace
+
+Json DumpRecord(const model::CharacterRecord& record) {
+  Json document = Json::object();
+  document["format"] = DocumentFormat;
+  for (const RecordField& field : RecordFields(record.Get(model::Header::ClassId)))
+    PutAt(document, field.Path, field.Read(record));
+  Json& items = document["items"] = Json::array();
+  for (const auto& item : record.Items) items.push_back(DumpItem(*item));
+  document["raw"] = DumpRaw(record);
+  return document;
+}
+
+model::CharacterRecord BuildRecord(const Json& document) {
+  DocumentReader reader(document);
+  if (IntegerAt(reader.At("format"), "format", INT32_MIN, INT32_MAX) != DocumentFormat)
+    throw DocumentError::Value("format", "this tool reads format " + std::to_string(DocumentFormat));
+
+  model::CharacterRecord record = BuildRaw(reader);
+  // The class names the skills, so it picks the table of fields.
+  const Json classValue = ClassField().Check(reader.At("class"), "class");
+  for (const RecordField& field : RecordFields(ClassIdOf(classValue)))
+    ApplyField(field, record, reader.At(field.Path), field.Path);
+
+  const Json& items = reader.At("items");
+  if (!items.is_array()) throw DocumentError::Value("items", "expected a list of items");
+  record.Items.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto item = std::make_unique<model::DiabloItem>();
+    BuildItem(items[i], IndexPath("items", i), *item);
+    record.Items.push_back(std::move(item));
+  }
+  reader.RejectUnknownKeys();
+  return record;
+}
+
+}  // namespace cli

@@ -1,0 +1,76 @@
+#include "SaveEdits.h"
+
+#include <charconv>
+#include <optional>
+
+#include "ItemFields.h"
+#include "RecordFields.h"
+
+namespace cli {
+namespace {
+
+template <typename Target>
+std::string EditField(const Field<Target>& field, Target& target, const std::string& path, std::string_view value) {
+  if (!field.Edit) throw EditRefused(path + " is not edited in the windows");
+  return field.Edit(target, value);
+}
+
+// "items[3].quantity": the item's index and its field.
+std::optional<std::pair<std::size_t, std::string>> ItemPath(const std::string& path) {
+  constexpr std::string_view prefix = "items[";
+  if (!path.starts_with(prefix)) return std::nullopt;
+  const std::size_t close = path.find("].", prefix.size());
+  if (close == std::string::npos) return std::nullopt;
+  std::size_t index = 0;
+  const char* first = path.data() + prefix.size();
+  const char* last = path.data() + close;
+  const auto [end, error] = std::from_chars(first, last, index);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return std::pair{index, path.substr(close + 2)};
+}
+
+std::string EditItem(model::CharacterRecord& record, std::size_t index, const std::string& key,
+                     const std::string& path, std::string_view value) {
+  if (index >= record.Items.size())
+    throw EditRefused("there is no " + path.substr(0, path.find('.')) + ": the save holds " +
+                      std::to_string(record.Items.size()) + " item records");
+  for (const ItemField& field : ItemFields())
+    if (field.Path == key) return EditField(field, *record.Items[index], path, value);
+  throw EditRefused("unknown field: " + path);
+}
+
+// Every check box under `path` turned on ("all") or off ("none").
+bool EditGroup(model::CharacterRecord& record, const std::vector<RecordField>& fields, const std::string& path,
+               std::string_view value) {
+  const std::string prefix = path + ".";
+  bool any = false;
+  for (const RecordField& field : fields) {
+    if (!field.Path.starts_with(prefix)) continue;
+    if (!field.IsBoolean) return false;
+    any = true;
+  }
+  if (!any) return false;
+  if (value != "all" && value != "none") throw EditRefused(path + " is a group of check boxes: give all or none");
+  for (const RecordField& field : fields)
+    if (field.Path.starts_with(prefix)) field.Edit(record, value == "all" ? "true" : "false");
+  return true;
+}
+
+}  // namespace
+
+std::string ApplyEdit(model::CharacterRecord& record, std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos)
+    throw EditRefused("'" + std::string(assignment) + "' is not FIELD=VALUE");
+  const std::string path(assignment.substr(0, equals));
+  const std::string_view value = assignment.substr(equals + 1);
+
+  if (const auto item = ItemPath(path)) return EditItem(record, item->first, item->second, path, value);
+  const auto& fields = RecordFields(record.Get(model::Header::ClassId));
+  for (const RecordField& field : fields)
+    if (field.Path == path) return EditField(field, record, path, value);
+  if (EditGroup(record, fields, path, value)) return {};
+  throw EditRefused("unknown field: " + path);
+}
+
+}  // namespace cli
