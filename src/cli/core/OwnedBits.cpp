@@ -65,6 +65,10 @@ std::uint8_t OwnedHeaderBits(const model::CharacterRecord& record, std::size_t o
   return 0;
 }
 
+bool ListedAsRaw(const model::CharacterRecord& record, std::size_t offset) {
+  return Within(offset, H::CharacterNameOffset, H::CharacterNameSize) || OwnedHeaderBits(record, offset) != 0xFF;
+}
+
 std::uint8_t OwnedVitalsBits(std::size_t offset) {
   namespace V = model::Vitals;
   const bool owned = Within(offset, V::MaxLife.Offset, 4) || Within(offset, V::Life.Offset, 4) ||

@@ -14,4 +14,9 @@ namespace cli {
 std::uint8_t OwnedHeaderBits(const model::CharacterRecord& record, std::size_t offset);
 std::uint8_t OwnedVitalsBits(std::size_t offset);
 
+// The header bytes the raw section lists: every byte with a bit no field
+// owns, and the whole name field, since a shorter name leaves the bytes after
+// its zero byte as they were.
+bool ListedAsRaw(const model::CharacterRecord& record, std::size_t offset);
+
 }  // namespace cli

@@ -10,18 +10,18 @@
 namespace cli {
 namespace {
 
-// Runs of consecutive bytes with bits no field owns, as {offset, hex}.
-template <typename Owned>
-Json Runs(std::span<const std::uint8_t> bytes, Owned owned) {
+// Runs of consecutive listed bytes, as {offset, hex}.
+template <typename Listed>
+Json Runs(std::span<const std::uint8_t> bytes, Listed listed) {
   Json runs = Json::array();
   std::size_t offset = 0;
   while (offset < bytes.size()) {
-    if (owned(offset) == 0xFF) {
+    if (!listed(offset)) {
       ++offset;
       continue;
     }
     std::size_t end = offset;
-    while (end < bytes.size() && owned(end) != 0xFF) ++end;
+    while (end < bytes.size() && listed(end)) ++end;
     runs.push_back(Json{{"offset", offset}, {"hex", ToHex(bytes.subspan(offset, end - offset))}});
     offset = end;
   }
@@ -61,8 +61,8 @@ void LayTag(const Json& value, const std::string& path, std::array<std::uint8_t,
 
 Json DumpRaw(const model::CharacterRecord& record) {
   Json raw = Json::object();
-  raw["header"] = Runs(record.Header, [&](std::size_t offset) { return OwnedHeaderBits(record, offset); });
-  raw["vitals"] = Runs(record.VitalsBlock, OwnedVitalsBits);
+  raw["header"] = Runs(record.Header, [&](std::size_t offset) { return ListedAsRaw(record, offset); });
+  raw["vitals"] = Runs(record.VitalsBlock, [](std::size_t offset) { return OwnedVitalsBits(offset) != 0xFF; });
   raw["skillsTag"] = ToHex(record.SkillsTag);
   raw["itemsTag"] = ToHex(record.ItemsTag);
   raw["trailing"] = ToHex(record.TrailingBytes);
