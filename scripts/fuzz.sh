@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded number of inputs.
 #   FUZZ_RUNS      inputs per target (default 20000)
+#   FUZZ_CLI_RUNS  inputs for the JSON round trip, which costs far more per input (default 2000)
 #   FUZZ_SECONDS   also stop each target after this many seconds
 #   FUZZ_BUILD_DIR build directory (default build/fuzz); corpora live under it
 set -euo pipefail
@@ -8,13 +9,14 @@ cd "$(dirname "$0")/.."
 
 build=${FUZZ_BUILD_DIR:-build/fuzz}
 runs=${FUZZ_RUNS:-20000}
+cli_runs=${FUZZ_CLI_RUNS:-2000}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDANEX_FUZZ=ON
 cmake --build "$build"
 
-limits=(-runs="$runs")
+time_limit=()
 if [ -n "${FUZZ_SECONDS:-}" ]; then
-  limits+=(-max_total_time="$FUZZ_SECONDS")
+  time_limit=(-max_total_time="$FUZZ_SECONDS")
 fi
 
 # Seeds that reach past the header at once: saves made by the tests' builders
@@ -25,16 +27,18 @@ seed_corpus() {
   mkdir -p "$corpus"
   [ -n "$(ls -A "$corpus")" ] && return
   case $target in
-    fuzz_save_reader | fuzz_open_checks) "$build/fuzz/save_seeds" "$corpus" ;;
+    fuzz_save_reader | fuzz_open_checks | fuzz_cli_roundtrip) "$build/fuzz/save_seeds" "$corpus" ;;
     fuzz_item_reader) { head -c 35 /dev/zero; printf '\004\000\000\000ring'; } > "$corpus/seed-item" ;;
     fuzz_v96_reader) "$build/fuzz/v96_seeds" "$corpus" ;;
   esac
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in fuzz_save_reader fuzz_open_checks fuzz_item_reader fuzz_v96_reader; do
+for target in fuzz_save_reader fuzz_open_checks fuzz_item_reader fuzz_v96_reader fuzz_cli_roundtrip; do
   corpus="$build/corpus/$target"
   seed_corpus "$corpus" "$target"
+  target_runs=$runs
+  [ "$target" = fuzz_cli_roundtrip ] && target_runs=$cli_runs
   echo "== $target"
-  "$build/fuzz/$target" "${limits[@]}" "$corpus"
+  "$build/fuzz/$target" -runs="$target_runs" "${time_limit[@]}" "$corpus"
 done

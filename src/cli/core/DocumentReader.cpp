@@ -16,21 +16,20 @@ std::string IndexPath(const std::string& parent, std::size_t index) {
 
 const Json& DocumentReader::At(const std::string& path) {
   const Json* node = &document_;
-  std::string walked;
   std::size_t start = 0;
   for (;;) {
     const std::size_t dot = path.find('.', start);
-    const std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!node->is_object()) throw DocumentError::Value(walked.empty() ? "the document" : walked, "expected an object");
-    walked = JoinPath(walked, key);
+    const std::string_view key = std::string_view(path).substr(start, dot == std::string::npos ? dot : dot - start);
+    if (!node->is_object())
+      throw DocumentError::Value(start == 0 ? "the document" : path.substr(0, start - 1), "expected an object");
     const auto found = node->find(key);
-    if (found == node->end()) throw DocumentError::Missing(walked);
+    if (found == node->end()) throw DocumentError::Missing(path.substr(0, dot));
     node = &*found;
     if (dot == std::string::npos) break;
-    onTheWay_.insert(walked);
+    onTheWay_.insert(node);
     start = dot + 1;
   }
-  read_.insert(path);
+  read_.insert(node);
   return *node;
 }
 
@@ -39,10 +38,9 @@ void DocumentReader::RejectUnknownKeys() const { Reject(document_, ""); }
 void DocumentReader::Reject(const Json& node, const std::string& path) const {
   if (!node.is_object()) return;
   for (const auto& [key, child] : node.items()) {
-    const std::string childPath = JoinPath(path, key);
-    if (read_.contains(childPath)) continue;
-    if (!onTheWay_.contains(childPath)) throw DocumentError::Unknown(childPath);
-    Reject(child, childPath);
+    if (read_.contains(&child)) continue;
+    if (!onTheWay_.contains(&child)) throw DocumentError::Unknown(JoinPath(path, key));
+    Reject(child, JoinPath(path, key));
   }
 }
 

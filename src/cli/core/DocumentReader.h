@@ -31,9 +31,10 @@ class DocumentReader {
  private:
   void Reject(const Json& node, const std::string& path) const;
 
+  // The document is not changed while it is read, so its nodes stay where they are.
   const Json& document_;
-  std::unordered_set<std::string> read_;
-  std::unordered_set<std::string> onTheWay_;
+  std::unordered_set<const Json*> read_;
+  std::unordered_set<const Json*> onTheWay_;
 };
 
 // `object` must be an object with exactly these keys.

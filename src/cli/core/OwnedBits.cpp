@@ -50,9 +50,11 @@ std::uint8_t QuestBlockBits(std::size_t offset) {
 
 }  // namespace
 
-std::uint8_t OwnedHeaderBits(const model::CharacterRecord& record, std::size_t offset) {
-  const std::size_t nameBytes = std::min(model::CharacterName(record).size() + 1, H::CharacterNameSize);
-  if (Within(offset, H::CharacterNameOffset, nameBytes)) return 0xFF;
+HeaderOwnership::HeaderOwnership(const model::CharacterRecord& record)
+    : nameBytes_(std::min(model::CharacterName(record).size() + 1, H::CharacterNameSize)) {}
+
+std::uint8_t HeaderOwnership::OwnedBits(std::size_t offset) const {
+  if (Within(offset, H::CharacterNameOffset, nameBytes_)) return 0xFF;
   if (offset == H::DifficultyProgress.Offset) return DifficultyBits;
   if (Within(offset, H::ClassId.Offset, 2) || Within(offset, H::CharSelectLevel.Offset, 2)) return 0xFF;
   if (Within(offset, H::QuestBlockOffset, H::QuestBlockSize)) return QuestBlockBits(offset);
@@ -65,8 +67,8 @@ std::uint8_t OwnedHeaderBits(const model::CharacterRecord& record, std::size_t o
   return 0;
 }
 
-bool ListedAsRaw(const model::CharacterRecord& record, std::size_t offset) {
-  return Within(offset, H::CharacterNameOffset, H::CharacterNameSize) || OwnedHeaderBits(record, offset) != 0xFF;
+bool HeaderOwnership::ListedAsRaw(std::size_t offset) const {
+  return Within(offset, H::CharacterNameOffset, H::CharacterNameSize) || OwnedBits(offset) != 0xFF;
 }
 
 std::uint8_t OwnedVitalsBits(std::size_t offset) {

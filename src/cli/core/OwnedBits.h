@@ -10,13 +10,21 @@
 
 namespace cli {
 
-// Depends on the record only through the name, whose zero byte ends it.
-std::uint8_t OwnedHeaderBits(const model::CharacterRecord& record, std::size_t offset);
-std::uint8_t OwnedVitalsBits(std::size_t offset);
+class HeaderOwnership {
+ public:
+  // The record matters only through its name, whose zero byte ends it.
+  explicit HeaderOwnership(const model::CharacterRecord& record);
 
-// The header bytes the raw section lists: every byte with a bit no field
-// owns, and the whole name field, since a shorter name leaves the bytes after
-// its zero byte as they were.
-bool ListedAsRaw(const model::CharacterRecord& record, std::size_t offset);
+  std::uint8_t OwnedBits(std::size_t offset) const;
+  // The bytes the raw section lists: every byte with a bit no field owns,
+  // and the whole name field, since a shorter name leaves the bytes after
+  // its zero byte as they were.
+  bool ListedAsRaw(std::size_t offset) const;
+
+ private:
+  std::size_t nameBytes_;
+};
+
+std::uint8_t OwnedVitalsBits(std::size_t offset);
 
 }  // namespace cli

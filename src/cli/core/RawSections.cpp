@@ -61,7 +61,8 @@ void LayTag(const Json& value, const std::string& path, std::array<std::uint8_t,
 
 Json DumpRaw(const model::CharacterRecord& record) {
   Json raw = Json::object();
-  raw["header"] = Runs(record.Header, [&](std::size_t offset) { return ListedAsRaw(record, offset); });
+  const HeaderOwnership ownership(record);
+  raw["header"] = Runs(record.Header, [&](std::size_t offset) { return ownership.ListedAsRaw(offset); });
   raw["vitals"] = Runs(record.VitalsBlock, [](std::size_t offset) { return OwnedVitalsBits(offset) != 0xFF; });
   raw["skillsTag"] = ToHex(record.SkillsTag);
   raw["itemsTag"] = ToHex(record.ItemsTag);

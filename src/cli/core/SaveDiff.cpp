@@ -65,9 +65,11 @@ std::vector<std::string> DiffRecords(const model::CharacterRecord& before, const
   b.erase("raw");
   DiffValues(&a, &b, "", lines);
 
+  const HeaderOwnership ownedBefore(before);
+  const HeaderOwnership ownedAfter(after);
   DiffBytes(before.Header, after.Header, "raw.header",
             [&](std::size_t offset) {
-              return static_cast<std::uint8_t>(OwnedHeaderBits(before, offset) | OwnedHeaderBits(after, offset));
+              return static_cast<std::uint8_t>(ownedBefore.OwnedBits(offset) | ownedAfter.OwnedBits(offset));
             },
             lines);
   DiffBytes(before.VitalsBlock, after.VitalsBlock, "raw.vitals", OwnedVitalsBits, lines);

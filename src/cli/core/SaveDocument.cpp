@@ -10,10 +10,10 @@ namespace cli {
 namespace {
 
 // Creates the objects on the way, each key after those already there.
-void PutAt(Json& document, const std::string& path, Json value) {
+void PutAt(Json& document, std::string_view path, Json value) {
   Json* node = &document;
   std::size_t start = 0;
-  for (std::size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1)
+  for (std::size_t dot; (dot = path.find('.', start)) != std::string_view::npos; start = dot + 1)
     node = &(*node)[path.substr(start, dot - start)];
   (*node)[path.substr(start)] = std::move(value);
 }
