@@ -11,7 +11,7 @@ PutOutcome PutItem(model::CharacterRecord& record, const Place& place, std::uniq
   if (replaced && record.Items[*replaced]->Gemmed())
     throw EditRefused("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
   if (!replaced && record.ItemCount == std::numeric_limits<std::uint16_t>::max())
-    throw EditRefused("the save already counts 65535 items, the most its item count can hold");
+    throw EditRefused("The character already holds 65535 items, the most a save can hold.");
 
   model::EncodeLocation(*item, place.Location, place.Row, place.Column);
   record.Items.reserve(record.Items.size() + 1);

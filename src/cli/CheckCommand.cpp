@@ -1,0 +1,56 @@
+// check SAVE: what the game or the editor would stumble on.
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "Command.h"
+#include "SaveImage.h"
+#include "core/SaveChecks.h"
+
+namespace cli {
+namespace {
+
+// The signature and version; nothing past them can be read as a first-release
+// save when they name a later release.
+std::vector<Finding> IdentityFindings(const storage::SaveIdentity& identity, bool& readable) {
+  readable = identity.Kind != storage::SaveKind::LaterRelease;
+  const std::string version = std::to_string(identity.Version);
+  switch (identity.Kind) {
+    case storage::SaveKind::FirstRelease:
+      return {};
+    case storage::SaveKind::LaterRelease:
+      return {{"raw.header+4", "version " + version + " is a save of " + storage::ReleaseOfVersion(identity.Version) +
+                                   ", not of the first release (" + std::to_string(storage::FirstReleaseVersion) +
+                                   "); nothing further was checked"}};
+    case storage::SaveKind::Unknown:
+      break;
+  }
+  if (identity.Version == storage::FirstReleaseVersion)
+    return {{"raw.header+0", "the first four bytes are not a save's signature"}};
+  return {{"raw.header+0", "neither signature nor version " + version + " is a save's; read as a first-release save"}};
+}
+
+}  // namespace
+
+Command AddCheckCommand(CLI::App& app, const Console& console) {
+  auto path = std::make_shared<std::string>();
+  CLI::App* line = app.add_subcommand(
+      "check", "Report what the game or the editor would stumble on, each finding with its field: a signature or "
+               "version other than 71, presence bits the file's length cannot back, gold above the limit for the "
+               "level, items outside every place or two in one cell, an item count other than the number of "
+               "records, and trailing bytes. Exits with 1 when something is found.");
+  line->add_option("SAVE", *path, std::string("the save (*.d2s)") + StreamNote)->required();
+  return {line, [path, &console] {
+            const SaveFile save = ReadSave(*path, console);
+            bool readable = true;
+            std::vector<Finding> findings = IdentityFindings(save.Identity, readable);
+            if (readable) {
+              const std::vector<Finding> layout = CheckRecord(ReadRecord(save.Bytes), save.Bytes.size());
+              findings.insert(findings.end(), layout.begin(), layout.end());
+            }
+            for (const Finding& finding : findings) console.Out << finding.Field << ": " << finding.Message << "\n";
+            if (findings.empty()) console.Err << "verdanex-cli: " << *path << ": nothing found\n";
+            return findings.empty() ? Done : Found;
+          }};
+}
+
+}  // namespace cli

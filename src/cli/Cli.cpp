@@ -1,0 +1,52 @@
+#include "Cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <ostream>
+
+#include "Command.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* Footer =
+    "A path of - stands for standard input or output. Results go to standard output, messages to standard "
+    "error.\nExit codes: 0 done, or no differences; 1 differences or findings; 2 usage error; 3 a file that "
+    "cannot be read or written.";
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, const Console& console) {
+  CLI::App app("Reads, writes, compares, edits and checks Diablo II first-release character saves (*.d2s) "
+               "from the shell, with the editor's own rules.",
+               "verdanex-cli");
+  app.footer(Footer);
+  app.require_subcommand(1);
+  std::vector<Command> commands = {
+      AddShowCommand(app, console), AddDumpCommand(app, console), AddBuildCommand(app, console),
+      AddDiffCommand(app, console), AddSetCommand(app, console),  AddCheckCommand(app, console),
+  };
+  CLI::App* item = app.add_subcommand("item", "Move single items between saves and item files (*.item).");
+  item->require_subcommand(1);
+  commands.push_back(AddItemExportCommand(*item, console));
+  commands.push_back(AddItemImportCommand(*item, console));
+
+  try {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    const int code = app.exit(error, console.Out, console.Err);
+    return code == 0 ? Done : UsageError;
+  }
+
+  const auto chosen = std::find_if(commands.begin(), commands.end(), [](const Command& c) { return c.Line->parsed(); });
+  try {
+    return chosen->Run();
+  } catch (const CommandFailure& failure) {
+    console.Err << "verdanex-cli: " << failure.what() << "\n";
+    return failure.Code;
+  }
+}
+
+}  // namespace cli

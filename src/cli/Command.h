@@ -1,0 +1,31 @@
+#pragma once
+// One subcommand of verdanex-cli: its part of the command line, and what it
+// does once the line has been parsed. Each command's file adds one.
+#include <functional>
+
+#include "Console.h"
+
+namespace CLI {
+class App;
+}
+
+namespace cli {
+
+struct Command {
+  CLI::App* Line;
+  std::function<ExitCode()> Run;
+};
+
+Command AddShowCommand(CLI::App& app, const Console& console);
+Command AddDumpCommand(CLI::App& app, const Console& console);
+Command AddBuildCommand(CLI::App& app, const Console& console);
+Command AddDiffCommand(CLI::App& app, const Console& console);
+Command AddSetCommand(CLI::App& app, const Console& console);
+Command AddCheckCommand(CLI::App& app, const Console& console);
+Command AddItemExportCommand(CLI::App& item, const Console& console);
+Command AddItemImportCommand(CLI::App& item, const Console& console);
+
+// The text of the standard streams' path, for help texts.
+inline constexpr const char* StreamNote = ", or - for standard input";
+
+}  // namespace cli

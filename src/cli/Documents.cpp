@@ -1,0 +1,48 @@
+#include "Documents.h"
+
+#include <algorithm>
+
+#include "core/DocumentError.h"
+#include "core/JsonText.h"
+#include "core/SaveDocument.h"
+
+namespace cli {
+namespace {
+
+std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+SaveImage Build(const std::string& path, std::string_view text) {
+  try {
+    return BuildRecord(ParseJsonText(text));
+  } catch (const DocumentError& error) {
+    throw CommandFailure(FileProblem, (IsStandardStream(path) ? "standard input" : path) + ": " + error.what());
+  }
+}
+
+bool LooksLikeDocument(const std::vector<std::uint8_t>& bytes) {
+  const auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) {
+    return b != ' ' && b != '\t' && b != '\n' && b != '\r';
+  });
+  return first != bytes.end() && *first == '{';
+}
+
+}  // namespace
+
+SaveImage ReadDocument(const std::string& path, const Console& console) {
+  return Build(path, TextOf(ReadDocumentText(path, console)));
+}
+
+SaveImage ReadSaveOrDocument(const std::string& path, const Console& console) {
+  // Read as a document may be, which is larger than any save.
+  std::vector<std::uint8_t> bytes = ReadDocumentText(path, console);
+  if (LooksLikeDocument(bytes)) return Build(path, TextOf(bytes));
+  if (bytes.size() > storage::MaxSaveFileSize)
+    throw CommandFailure(FileProblem, path + " is larger than " + std::to_string(storage::MaxSaveFileSize) +
+                                          " bytes, too large to be a save");
+  const storage::SaveIdentity identity = storage::IdentifySave(bytes);
+  return OpenImage({path, identity, std::move(bytes)}, console);
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+// dump SAVE [-o FILE]: the save as a JSON document.
+#include <CLI/CLI.hpp>
+
+#include "Command.h"
+#include "SaveImage.h"
+#include "core/SaveDocument.h"
+
+namespace cli {
+
+Command AddDumpCommand(CLI::App& app, const Console& console) {
+  struct Arguments {
+    std::string Save;
+    std::string Output = "-";
+  };
+  auto arguments = std::make_shared<Arguments>();
+  CLI::App* line = app.add_subcommand(
+      "dump", "Write a save as a JSON document: every field the editor interprets, named as the windows name it, "
+              "the items in file order, and every other byte as hex with its offset. Keys keep a fixed order, so "
+              "two dumps diff as text, and build turns the document back into the same save.");
+  line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();
+  line->add_option("-o,--output", arguments->Output, "the JSON file to write (default: - for standard output)");
+  return {line, [arguments, &console] {
+            const SaveImage image = OpenImage(ReadSave(arguments->Save, console), console);
+            const std::string text =
+                std::visit([](const auto& record) { return DumpRecord(record).dump(2); }, image) + "\n";
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+            WriteOutput(arguments->Output, {bytes, text.size()}, Replacing::OtherFile, console);
+            return Done;
+          }};
+}
+
+}  // namespace cli

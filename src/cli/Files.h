@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing through storage: whole-file reads with their checks and
+// limits, and the safe save (a new file synced and renamed over the old one,
+// with a backup when it replaces a save). "-" is standard input or output.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Console.h"
+#include "model/DiabloItem.h"
+#include "storage/SaveIdentity.h"
+
+namespace cli {
+
+// A JSON document of the largest save is about 15 MB.
+inline constexpr std::size_t MaxDocumentSize = 64u << 20;
+
+struct SaveFile {
+  std::string Path;
+  storage::SaveIdentity Identity;
+  std::vector<std::uint8_t> Bytes;
+};
+
+// Each throws CommandFailure(FileProblem) saying why the file cannot be read.
+SaveFile ReadSave(const std::string& path, const Console& console);
+std::vector<std::uint8_t> ReadDocumentText(const std::string& path, const Console& console);
+std::unique_ptr<model::DiabloItem> ReadItem(const std::string& path, const Console& console);
+
+enum class Replacing { Save, OtherFile };
+
+// Writes all of `bytes` or nothing; a save that is replaced is backed up
+// first. Throws CommandFailure(FileProblem) when the file could not be written.
+void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, Replacing replacing,
+                 const Console& console);
+
+}  // namespace cli

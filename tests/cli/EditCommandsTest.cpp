@@ -1,0 +1,160 @@
+// diff, set and check as a shell runs them.
+#include <gtest/gtest.h>
+
+#include "CliRun.h"
+#include "SaveFileBuilder.h"
+#include "V96SaveBuilder.h"
+
+namespace clitest {
+namespace {
+
+using fixture::Bytes;
+using fixture::Item;
+using fixture::Optional;
+using fixture::Place;
+using fixture::SaveFile;
+
+Bytes Sample() {
+  return SignedSave()
+      .Vitals(fixture::Level, 4)
+      .With(Optional::StatPoints, 5)
+      .Dword(fixture::WaypointWord(2), 0)
+      .Items({Item(1).At(Place::Belt, 0, 0)})
+      .Build();
+}
+
+class EditCommands : public CliTest {};
+
+TEST_F(EditCommands, DiffOfASaveAndItsOwnDumpIsEmpty) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  ASSERT_EQ(Run({"dump", save, "-o", PathOf("a.json")}).Code, 0);
+  const Outcome compared = Run({"diff", save, PathOf("a.json")});
+  EXPECT_EQ(compared.Code, 0);
+  EXPECT_EQ(compared.Out, "");
+}
+
+TEST_F(EditCommands, DiffListsPathsWithOldAndNewValuesAndExitsWithOne) {
+  const std::string a = WriteFile("a.d2s", Sample());
+  const std::string b = WriteFile("b.d2s", SignedSave()
+                                               .Vitals(fixture::Level, 4)
+                                               .With(Optional::StatPoints, 6)
+                                               .Dword(fixture::WaypointWord(2), 0)
+                                               .Dword(0, 0x12345678)
+                                               .Items({Item(1).At(Place::Belt, 0, 0)})
+                                               .Build());
+  const Outcome compared = Run({"diff", a, b});
+  EXPECT_EQ(compared.Code, 1);
+  EXPECT_EQ(compared.Out, "statPoints: 5 -> 6\nraw.header+0: " + std::string("5b687582") + " -> 78563412\n");
+}
+
+TEST_F(EditCommands, DiffTakesOneSideFromStandardInput) {
+  const std::string a = WriteFile("a.d2s", Sample());
+  EXPECT_EQ(Run({"diff", "-", a}, TextOf(Sample())).Code, 0);
+  EXPECT_EQ(Run({"diff", "-", "-"}).Code, 2);
+}
+
+TEST_F(EditCommands, SetEditsTheSaveInPlaceKeepsABackupAndPrintsTheChanges) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  const Outcome edited = Run({"set", save, "gold.person=1000", "statPoints=0", "waypoints.hell.act2=all"});
+  EXPECT_EQ(edited.Code, 0) << edited.Err;
+  EXPECT_EQ(edited.Err, "");
+  EXPECT_TRUE(edited.Out.starts_with("statPoints: 5 -> null\ngold.person: null -> 1000\n")) << edited.Out;
+  EXPECT_NE(edited.Out.find("waypoints.hell.act2.canyonOfTheMagi: false -> true\n"), std::string::npos) << edited.Out;
+  const Outcome shown = Run({"show", save});
+  EXPECT_NE(shown.Out.find("Gold: 1000 on person"), std::string::npos) << shown.Out;
+  EXPECT_NE(shown.Out.find("Stat points: none"), std::string::npos);
+  ASSERT_EQ(BackupsOf("a.d2s").size(), 1u);
+  EXPECT_EQ(ReadFile(BackupsOf("a.d2s")[0]), Sample());
+}
+
+TEST_F(EditCommands, SetTellsTheGoldLimitAsTheWindowDoes) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  const Outcome edited = Run({"set", save, "gold.stash=999999", "-o", PathOf("b.d2s")});
+  EXPECT_EQ(edited.Code, 0);
+  EXPECT_EQ(edited.Out, "gold.stash: null -> 50000\n");
+  EXPECT_EQ(edited.Err,
+            "verdanex-cli: gold.stash=999999: Amount of gold can't be raised above max for your level or the game "
+            "will zero it\n");
+  EXPECT_EQ(ReadFile(save), Sample());
+}
+
+TEST_F(EditCommands, SetToStandardOutputReportsOnStandardError) {
+  const Outcome edited = Run({"set", "-", "level=5", "-o", "-"}, TextOf(Sample()));
+  EXPECT_EQ(edited.Code, 0);
+  EXPECT_EQ(edited.Err, "level: 4 -> 5\n");
+  EXPECT_EQ(edited.Out.size(), Sample().size());
+}
+
+struct Refusal {
+  const char* Name;
+  std::vector<std::string> Edits;
+  std::string Message;
+};
+
+class RefusedSets : public CliTest, public testing::WithParamInterface<Refusal> {};
+
+// A refused edit stops them all: nothing is written and nothing printed as changed.
+TEST_P(RefusedSets, WriteNothing) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  std::vector<std::string> arguments = {"set", save};
+  arguments.insert(arguments.end(), GetParam().Edits.begin(), GetParam().Edits.end());
+  const Outcome edited = Run(arguments);
+  EXPECT_EQ(edited.Code, 2);
+  EXPECT_EQ(edited.Out, "");
+  EXPECT_EQ(edited.Err, "verdanex-cli: " + GetParam().Message + "; nothing was written\n");
+  EXPECT_EQ(ReadFile(save), Sample());
+  EXPECT_TRUE(BackupsOf("a.d2s").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Set, RefusedSets,
+    testing::Values(Refusal{"UnknownField", {"level=5", "lvl=5"}, "lvl=5: unknown field: lvl"},
+                    Refusal{"NotANumber", {"level=five"}, "level=five: 'five' is not a valid integer value"},
+                    Refusal{"TooBig", {"items[0].quantity=256"}, "items[0].quantity=256: Max quantity is 255"},
+                    Refusal{"NoAssignment", {"level"}, "level: 'level' is not FIELD=VALUE"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST_F(EditCommands, SetThatChangesNothingLeavesTheSaveAlone) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  const Outcome edited = Run({"set", save, "level=4"});
+  EXPECT_EQ(edited.Code, 0);
+  EXPECT_EQ(edited.Out, "");
+  EXPECT_EQ(edited.Err, "verdanex-cli: nothing changed; " + save + " is as it was\n");
+  EXPECT_TRUE(BackupsOf("a.d2s").empty());
+}
+
+TEST_F(EditCommands, CheckOfACleanSaveFindsNothing) {
+  const Outcome checked = Run({"check", WriteFile("a.d2s", Sample())});
+  EXPECT_EQ(checked.Code, 0);
+  EXPECT_EQ(checked.Out, "");
+  EXPECT_EQ(checked.Err, "verdanex-cli: " + PathOf("a.d2s") + ": nothing found\n");
+}
+
+TEST_F(EditCommands, CheckListsEachFindingWithItsField) {
+  const Bytes save = SignedSave()
+                         .Byte(0, 0x00)
+                         .With(Optional::GoldOnPerson, 60000)
+                         .Items({Item(1).At(Place::Cube, 1, 1), Item(2).At(Place::Cube, 1, 1)})
+                         .ItemCount(5)
+                         .Trailing(fixture::ByteList({7}))
+                         .Build();
+  const Outcome checked = Run({"check", WriteFile("a.d2s", save)});
+  EXPECT_EQ(checked.Code, 1);
+  EXPECT_EQ(checked.Out,
+            "raw.header+0: the first four bytes are not a save's signature\n"
+            "gold.person: 60000 is above 50000, the most gold for level 1\n"
+            "items[1].place: shares cube:1,1 with items[0]\n"
+            "itemCount: 5, but the file holds 2 item records\n"
+            "raw.trailing: 1 bytes after the last whole item record\n");
+}
+
+TEST_F(EditCommands, CheckOfALaterReleaseSaveNamesItsVersion) {
+  const Outcome checked = Run({"check", WriteFile("later.d2s", fixture::v96::V96Save().Build())});
+  EXPECT_EQ(checked.Code, 1);
+  EXPECT_EQ(checked.Out,
+            "raw.header+4: version 96 is a save of Diablo II 1.10 to 1.14, not of the first release (71); nothing "
+            "further was checked\n");
+}
+
+}  // namespace
+}  // namespace clitest

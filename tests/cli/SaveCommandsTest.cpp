@@ -1,0 +1,170 @@
+// show, dump and build as a shell runs them: results on standard output,
+// messages on standard error, the exit codes, and files written whole or not at all.
+#include <gtest/gtest.h>
+
+#include "CliRun.h"
+#include "RecordIo.h"
+#include "SaveFileBuilder.h"
+#include "V96SaveBuilder.h"
+
+namespace clitest {
+namespace {
+
+using fixture::Bytes;
+using fixture::Item;
+using fixture::Optional;
+using fixture::Place;
+using fixture::SaveFile;
+
+Bytes Sample() {
+  return SignedSave()
+      .Name("Conan")
+      .Word(fixture::ClassId, 4)
+      .Vitals(fixture::Level, 12)
+      .With(Optional::GoldOnPerson, 1200)
+      .Items({Item(1).At(Place::Inventory, 3, 1), Item(2).At(Place::Equipped, 0, 1), Item(3).At(Place::Stash, 9, 0)})
+      .Build();
+}
+
+class SaveCommands : public CliTest {};
+
+TEST_F(SaveCommands, ShowSummarisesTheCharacter) {
+  const Outcome shown = Run({"show", WriteFile("conan.d2s", Sample())});
+  EXPECT_EQ(shown.Code, 0);
+  EXPECT_EQ(shown.Err, "");
+  EXPECT_NE(shown.Out.find("Name: Conan\nClass: Barbarian\nLevel: 12 ("), std::string::npos) << shown.Out;
+  EXPECT_NE(shown.Out.find("Gold: 1200 on person, none in stash (at most 150000 each at this level)"), std::string::npos);
+  EXPECT_NE(shown.Out.find("Items: 3 records, item count 3 (inventory 1, stash 0, cube 0, belt 0, equipped 1, in a "
+                           "socket 0, outside every place 1)"),
+            std::string::npos)
+      << shown.Out;
+}
+
+TEST_F(SaveCommands, ShowReadsStandardInput) {
+  const Bytes save = Sample();
+  const Outcome shown = Run({"show", "-"}, TextOf(save));
+  EXPECT_EQ(shown.Code, 0);
+  EXPECT_TRUE(shown.Out.starts_with("Name: Conan\n"));
+}
+
+TEST_F(SaveCommands, DumpAndBuildGiveTheSaveBack) {
+  const std::string save = WriteFile("conan.d2s", Sample());
+  ASSERT_EQ(Run({"dump", save, "-o", PathOf("conan.json")}).Code, 0);
+  const Outcome built = Run({"build", PathOf("conan.json"), "-o", PathOf("again.d2s")});
+  EXPECT_EQ(built.Code, 0) << built.Err;
+  EXPECT_EQ(ReadFile(PathOf("again.d2s")), Sample());
+}
+
+TEST_F(SaveCommands, DumpWritesStandardOutputAndBuildReadsStandardInput) {
+  const Outcome dumped = Run({"dump", WriteFile("conan.d2s", Sample())});
+  ASSERT_EQ(dumped.Code, 0);
+  EXPECT_TRUE(dumped.Out.starts_with("{\n  \"format\": 1,\n  \"name\": \"Conan\",\n"));
+  const Outcome built = Run({"build", "-", "-o", "-"}, dumped.Out);
+  EXPECT_EQ(built.Code, 0) << built.Err;
+  EXPECT_EQ(BytesOf(built.Out), Sample());
+}
+
+// A short file comes back zero-padded, as the reader pads it.
+TEST_F(SaveCommands, BuildPadsAShortSaveAsTheReaderDoes) {
+  Bytes cut = Sample();
+  cut.resize(300);
+  const Outcome dumped = Run({"dump", WriteFile("cut.d2s", cut)});
+  const Outcome built = Run({"build", "-", "-o", "-"}, dumped.Out);
+  EXPECT_EQ(BytesOf(built.Out), fixture::Write(fixture::Read(cut)));
+  EXPECT_EQ(built.Out.size(), 645u);
+}
+
+TEST_F(SaveCommands, BuildOverASaveKeepsABackupOfIt) {
+  const std::string save = WriteFile("conan.d2s", Sample());
+  const std::string other = WriteFile("other.d2s", SaveFile().Build());
+  ASSERT_EQ(Run({"dump", other, "-o", PathOf("other.json")}).Code, 0);
+  EXPECT_EQ(Run({"build", PathOf("other.json"), "-o", save}).Code, 0);
+  EXPECT_EQ(ReadFile(save), SaveFile().Build());
+  const auto backups = BackupsOf("conan.d2s");
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(ReadFile(backups[0]), Sample());
+}
+
+struct BadDocument {
+  const char* Name;
+  std::string Text;
+  std::string Message;
+};
+
+class BadDocuments : public CliTest, public testing::WithParamInterface<BadDocument> {};
+
+// Nothing is written: the save that -o names keeps its bytes and gets no backup.
+TEST_P(BadDocuments, WriteNothingAndSayWhereAndWhy) {
+  const std::string save = WriteFile("conan.d2s", Sample());
+  const std::string document = WriteText("bad.json", GetParam().Text);
+  const Outcome built = Run({"build", document, "-o", save});
+  EXPECT_EQ(built.Code, 3);
+  EXPECT_EQ(built.Out, "");
+  EXPECT_EQ(built.Err, "verdanex-cli: " + document + ": " + GetParam().Message + "; nothing was written\n");
+  EXPECT_EQ(ReadFile(save), Sample());
+  EXPECT_TRUE(BackupsOf("conan.d2s").empty());
+}
+
+std::string ValidDocument() {
+  return Run({"dump", "-"}, TextOf(SaveFile().Items({Item(1).At(Place::Cube, 0, 0)}).Build())).Out;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+std::vector<BadDocument> BadDocumentCases() {
+  const std::string valid = ValidDocument();
+  return {
+      {"NotJson", "save me", "line 1, column 2: syntax error while parsing value - invalid literal; last read: 'sa'"},
+      {"MissingComma", Replaced(valid, "\"level\": 1,", "\"level\": 1"),
+       "line 7, column 3: syntax error while parsing object - unexpected string literal; expected '}'"},
+      {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "missing key: strength"},
+      {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "unknown key: note"},
+      {"SkillOutOfRange", Replaced(valid, "\"magicArrow\": 1", "\"magicArrow\": 300"),
+       "skills.magicArrow: 300 is out of range 0 to 255"},
+      {"UnknownWaypoint", Replaced(valid, "\"rogueEncampment\"", "\"rogueCamp\""),
+       "missing key: waypoints.normal.act1.rogueEncampment"},
+      {"PlaceOutsideItsGrid", Replaced(valid, "\"cube:0,0\"", "\"cube:3,0\""),
+       "items[0].place: cube cell 3,0 is outside its grid of 3 columns and 4 rows"},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Build, BadDocuments, testing::ValuesIn(BadDocumentCases()),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_F(SaveCommands, AMissingSaveIsAFileProblem) {
+  const Outcome shown = Run({"show", PathOf("missing.d2s")});
+  EXPECT_EQ(shown.Code, 3);
+  EXPECT_EQ(shown.Err, "verdanex-cli: cannot open " + PathOf("missing.d2s") +
+                           ": it is missing, unreadable or not a regular file\n");
+}
+
+TEST_F(SaveCommands, AFolderIsNoSave) {
+  std::filesystem::create_directory(PathOf("folder.d2s"));
+  EXPECT_EQ(Run({"dump", PathOf("folder.d2s")}).Code, 3);
+}
+
+TEST_F(SaveCommands, ALaterReleaseSaveIsNotRead) {
+  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Build());
+  const Outcome dumped = Run({"dump", save});
+  EXPECT_EQ(dumped.Code, 3);
+  EXPECT_EQ(dumped.Out, "");
+  EXPECT_EQ(dumped.Err, "verdanex-cli: " + save +
+                            " is a save of version 96: Diablo II 1.10 to 1.14. This tool reads version 71, the saves "
+                            "of Diablo II's first release\n");
+}
+
+TEST_F(SaveCommands, AFileOfNoReleaseIsReadWithAWarning) {
+  Bytes odd = Sample();
+  odd[0] = 0x00;
+  const Outcome shown = Run({"show", WriteFile("odd.d2s", odd)});
+  EXPECT_EQ(shown.Code, 0);
+  EXPECT_EQ(shown.Err, "verdanex-cli: " + PathOf("odd.d2s") +
+                           " does not look like a first-release character save; reading it as one\n");
+}
+
+}  // namespace
+}  // namespace clitest
