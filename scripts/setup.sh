@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  nlohmann-json3-dev libcli11-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )

@@ -13,8 +13,9 @@ Command AddBuildCommand(CLI::App& app, const Console& console) {
     std::string Output;
   };
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = app.add_subcommand(
-      "build", "Write the save a JSON document describes, as dump writes it. Where a field and the raw bytes "
+  CLI::App* line = AddCommandLine(
+      app, "build", "Write the save a JSON document describes",
+      "Write the save a JSON document describes, as dump writes it. Where a field and the raw bytes "
                "under it disagree, the field wins. A document that is not right writes nothing and says where: "
                "a line and column, a missing or unknown key, or the path of a value out of range.");
   line->add_option("JSON", arguments->Document, std::string("the JSON document") + StreamNote)->required();

@@ -14,19 +14,30 @@ constexpr const char* Footer =
     "error.\nExit codes: 0 done, or no differences; 1 differences or findings; 2 usage error; 3 a file that "
     "cannot be read or written.";
 
+std::string FailureMessage(const CLI::App*, const CLI::Error& error) {
+  return std::string("verdanex-cli: ") + error.what() + "\nRun with --help for more information.\n";
+}
+
 }  // namespace
+
+CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary, const char* details) {
+  CLI::App* line = parent.add_subcommand(name, summary);
+  line->footer(std::string(details) + "\n\n" + Footer);
+  return line;
+}
 
 int RunCli(const std::vector<std::string>& arguments, const Console& console) {
   CLI::App app("Reads, writes, compares, edits and checks Diablo II first-release character saves (*.d2s) "
                "from the shell, with the editor's own rules.",
                "verdanex-cli");
   app.footer(Footer);
+  app.failure_message(FailureMessage);
   app.require_subcommand(1);
   std::vector<Command> commands = {
       AddShowCommand(app, console), AddDumpCommand(app, console), AddBuildCommand(app, console),
       AddDiffCommand(app, console), AddSetCommand(app, console),  AddCheckCommand(app, console),
   };
-  CLI::App* item = app.add_subcommand("item", "Move single items between saves and item files (*.item).");
+  CLI::App* item = app.add_subcommand("item", "Move single items between saves and item files (*.item)");
   item->require_subcommand(1);
   commands.push_back(AddItemExportCommand(*item, console));
   commands.push_back(AddItemImportCommand(*item, console));

@@ -25,6 +25,9 @@ Command AddCheckCommand(CLI::App& app, const Console& console);
 Command AddItemExportCommand(CLI::App& item, const Console& console);
 Command AddItemImportCommand(CLI::App& item, const Console& console);
 
+// A subcommand listed with its summary; its own --help adds the details.
+CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary, const char* details);
+
 // The text of the standard streams' path, for help texts.
 inline constexpr const char* StreamNote = ", or - for standard input";
 

@@ -34,8 +34,9 @@ std::vector<std::uint8_t> ItemFileOf(const model::CharacterRecord& record, const
 
 Command AddItemExportCommand(CLI::App& item, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = item.add_subcommand(
-      "export", "Write the item at a place of a save to an item file, as the item editor's \"Save selected "
+  CLI::App* line = AddCommandLine(
+      item, "export", "Write the item at a place of a save to an item file",
+      "Write the item at a place of a save to an item file, as the item editor's \"Save selected "
                 "item\" does. A gemmed item's gems are not part of its record and stay behind.");
   line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();
   line->add_option("PLACE", arguments->Place, PlaceHelp)->required();

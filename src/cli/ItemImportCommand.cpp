@@ -48,8 +48,9 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
 
 Command AddItemImportCommand(CLI::App& item, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = item.add_subcommand(
-      "import", "Put the item of an item file into a place of a save, as the item editor's \"Load item into "
+  CLI::App* line = AddCommandLine(
+      item, "import", "Put the item of an item file into a place of a save",
+      "Put the item of an item file into a place of a save, as the item editor's \"Load item into "
                 "selected slot\" does: the item there is replaced unless it is gemmed, the new record goes last, "
                 "and an empty place raises ItemCount by one (never past 65535).");
   line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();

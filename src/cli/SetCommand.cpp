@@ -61,8 +61,9 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
 
 Command AddSetCommand(CLI::App& app, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = app.add_subcommand(
-      "set", "Edit fields of a save as the windows do, through the same operations: the gold limit for the "
+  CLI::App* line = AddCommandLine(
+      app, "set", "Edit fields of a save as the windows do",
+      "Edit fields of a save as the windows do, through the same operations: the gold limit for the "
              "level, the presence of the optional fields (0 takes stat points and experience out), the act "
              "rules, the class with its skill names. Fields are named as in dump, for example gold.person=1000, "
              "quests.normal.act1.denOfEvil.completed=true, waypoints.hell.act2=all or items[0].quantity=5. "

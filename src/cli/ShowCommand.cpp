@@ -75,8 +75,9 @@ void Show(const model::CharacterRecord& record, std::ostream& out) {
 
 Command AddShowCommand(CLI::App& app, const Console& console) {
   auto path = std::make_shared<std::string>();
-  CLI::App* line = app.add_subcommand(
-      "show", "Print a short summary of a save: name, class, level, difficulty, experience, gold, attributes, "
+  CLI::App* line = AddCommandLine(
+      app, "show", "Print a short summary of a save",
+      "Print a short summary of a save: name, class, level, difficulty, experience, gold, attributes, "
               "life, mana and stamina, points, and the items by place.");
   line->add_option("SAVE", *path, std::string("the save (*.d2s)") + StreamNote)->required();
   return {line, [path, &console] {

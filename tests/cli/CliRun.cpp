@@ -8,7 +8,7 @@
 
 namespace clitest {
 
-Outcome Run(const std::vector<std::string>& arguments, const std::string& input) {
+Outcome Shell(const std::vector<std::string>& arguments, const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;

@@ -19,7 +19,7 @@ struct Outcome {
 };
 
 // `input` is what standard input holds.
-Outcome Run(const std::vector<std::string>& arguments, const std::string& input = {});
+Outcome Shell(const std::vector<std::string>& arguments, const std::string& input = {});
 
 class CliTest : public testing::Test {
  protected:

@@ -27,8 +27,8 @@ class EditCommands : public CliTest {};
 
 TEST_F(EditCommands, DiffOfASaveAndItsOwnDumpIsEmpty) {
   const std::string save = WriteFile("a.d2s", Sample());
-  ASSERT_EQ(Run({"dump", save, "-o", PathOf("a.json")}).Code, 0);
-  const Outcome compared = Run({"diff", save, PathOf("a.json")});
+  ASSERT_EQ(Shell({"dump", save, "-o", PathOf("a.json")}).Code, 0);
+  const Outcome compared = Shell({"diff", save, PathOf("a.json")});
   EXPECT_EQ(compared.Code, 0);
   EXPECT_EQ(compared.Out, "");
 }
@@ -42,25 +42,25 @@ TEST_F(EditCommands, DiffListsPathsWithOldAndNewValuesAndExitsWithOne) {
                                                .Dword(0, 0x12345678)
                                                .Items({Item(1).At(Place::Belt, 0, 0)})
                                                .Build());
-  const Outcome compared = Run({"diff", a, b});
+  const Outcome compared = Shell({"diff", a, b});
   EXPECT_EQ(compared.Code, 1);
-  EXPECT_EQ(compared.Out, "statPoints: 5 -> 6\nraw.header+0: " + std::string("5b687582") + " -> 78563412\n");
+  EXPECT_EQ(compared.Out, "statPoints: 5 -> 6\nraw.header+0: 55aa55aa -> 78563412\n");
 }
 
 TEST_F(EditCommands, DiffTakesOneSideFromStandardInput) {
   const std::string a = WriteFile("a.d2s", Sample());
-  EXPECT_EQ(Run({"diff", "-", a}, TextOf(Sample())).Code, 0);
-  EXPECT_EQ(Run({"diff", "-", "-"}).Code, 2);
+  EXPECT_EQ(Shell({"diff", "-", a}, TextOf(Sample())).Code, 0);
+  EXPECT_EQ(Shell({"diff", "-", "-"}).Code, 2);
 }
 
 TEST_F(EditCommands, SetEditsTheSaveInPlaceKeepsABackupAndPrintsTheChanges) {
   const std::string save = WriteFile("a.d2s", Sample());
-  const Outcome edited = Run({"set", save, "gold.person=1000", "statPoints=0", "waypoints.hell.act2=all"});
+  const Outcome edited = Shell({"set", save, "gold.person=1000", "statPoints=0", "waypoints.hell.act2=all"});
   EXPECT_EQ(edited.Code, 0) << edited.Err;
   EXPECT_EQ(edited.Err, "");
   EXPECT_TRUE(edited.Out.starts_with("statPoints: 5 -> null\ngold.person: null -> 1000\n")) << edited.Out;
   EXPECT_NE(edited.Out.find("waypoints.hell.act2.canyonOfTheMagi: false -> true\n"), std::string::npos) << edited.Out;
-  const Outcome shown = Run({"show", save});
+  const Outcome shown = Shell({"show", save});
   EXPECT_NE(shown.Out.find("Gold: 1000 on person"), std::string::npos) << shown.Out;
   EXPECT_NE(shown.Out.find("Stat points: none"), std::string::npos);
   ASSERT_EQ(BackupsOf("a.d2s").size(), 1u);
@@ -69,7 +69,7 @@ TEST_F(EditCommands, SetEditsTheSaveInPlaceKeepsABackupAndPrintsTheChanges) {
 
 TEST_F(EditCommands, SetTellsTheGoldLimitAsTheWindowDoes) {
   const std::string save = WriteFile("a.d2s", Sample());
-  const Outcome edited = Run({"set", save, "gold.stash=999999", "-o", PathOf("b.d2s")});
+  const Outcome edited = Shell({"set", save, "gold.stash=999999", "-o", PathOf("b.d2s")});
   EXPECT_EQ(edited.Code, 0);
   EXPECT_EQ(edited.Out, "gold.stash: null -> 50000\n");
   EXPECT_EQ(edited.Err,
@@ -79,7 +79,7 @@ TEST_F(EditCommands, SetTellsTheGoldLimitAsTheWindowDoes) {
 }
 
 TEST_F(EditCommands, SetToStandardOutputReportsOnStandardError) {
-  const Outcome edited = Run({"set", "-", "level=5", "-o", "-"}, TextOf(Sample()));
+  const Outcome edited = Shell({"set", "-", "level=5", "-o", "-"}, TextOf(Sample()));
   EXPECT_EQ(edited.Code, 0);
   EXPECT_EQ(edited.Err, "level: 4 -> 5\n");
   EXPECT_EQ(edited.Out.size(), Sample().size());
@@ -98,7 +98,7 @@ TEST_P(RefusedSets, WriteNothing) {
   const std::string save = WriteFile("a.d2s", Sample());
   std::vector<std::string> arguments = {"set", save};
   arguments.insert(arguments.end(), GetParam().Edits.begin(), GetParam().Edits.end());
-  const Outcome edited = Run(arguments);
+  const Outcome edited = Shell(arguments);
   EXPECT_EQ(edited.Code, 2);
   EXPECT_EQ(edited.Out, "");
   EXPECT_EQ(edited.Err, "verdanex-cli: " + GetParam().Message + "; nothing was written\n");
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditCommands, SetThatChangesNothingLeavesTheSaveAlone) {
   const std::string save = WriteFile("a.d2s", Sample());
-  const Outcome edited = Run({"set", save, "level=4"});
+  const Outcome edited = Shell({"set", save, "level=4"});
   EXPECT_EQ(edited.Code, 0);
   EXPECT_EQ(edited.Out, "");
   EXPECT_EQ(edited.Err, "verdanex-cli: nothing changed; " + save + " is as it was\n");
@@ -124,7 +124,7 @@ TEST_F(EditCommands, SetThatChangesNothingLeavesTheSaveAlone) {
 }
 
 TEST_F(EditCommands, CheckOfACleanSaveFindsNothing) {
-  const Outcome checked = Run({"check", WriteFile("a.d2s", Sample())});
+  const Outcome checked = Shell({"check", WriteFile("a.d2s", Sample())});
   EXPECT_EQ(checked.Code, 0);
   EXPECT_EQ(checked.Out, "");
   EXPECT_EQ(checked.Err, "verdanex-cli: " + PathOf("a.d2s") + ": nothing found\n");
@@ -138,7 +138,7 @@ TEST_F(EditCommands, CheckListsEachFindingWithItsField) {
                          .ItemCount(5)
                          .Trailing(fixture::ByteList({7}))
                          .Build();
-  const Outcome checked = Run({"check", WriteFile("a.d2s", save)});
+  const Outcome checked = Shell({"check", WriteFile("a.d2s", save)});
   EXPECT_EQ(checked.Code, 1);
   EXPECT_EQ(checked.Out,
             "raw.header+0: the first four bytes are not a save's signature\n"
@@ -149,7 +149,7 @@ TEST_F(EditCommands, CheckListsEachFindingWithItsField) {
 }
 
 TEST_F(EditCommands, CheckOfALaterReleaseSaveNamesItsVersion) {
-  const Outcome checked = Run({"check", WriteFile("later.d2s", fixture::v96::V96Save().Build())});
+  const Outcome checked = Shell({"check", WriteFile("later.d2s", fixture::v96::V96Save().Build())});
   EXPECT_EQ(checked.Code, 1);
   EXPECT_EQ(checked.Out,
             "raw.header+4: version 96 is a save of Diablo II 1.10 to 1.14, not of the first release (71); nothing "

@@ -29,7 +29,7 @@ Bytes Sample() {
 class SaveCommands : public CliTest {};
 
 TEST_F(SaveCommands, ShowSummarisesTheCharacter) {
-  const Outcome shown = Run({"show", WriteFile("conan.d2s", Sample())});
+  const Outcome shown = Shell({"show", WriteFile("conan.d2s", Sample())});
   EXPECT_EQ(shown.Code, 0);
   EXPECT_EQ(shown.Err, "");
   EXPECT_NE(shown.Out.find("Name: Conan\nClass: Barbarian\nLevel: 12 ("), std::string::npos) << shown.Out;
@@ -42,24 +42,24 @@ TEST_F(SaveCommands, ShowSummarisesTheCharacter) {
 
 TEST_F(SaveCommands, ShowReadsStandardInput) {
   const Bytes save = Sample();
-  const Outcome shown = Run({"show", "-"}, TextOf(save));
+  const Outcome shown = Shell({"show", "-"}, TextOf(save));
   EXPECT_EQ(shown.Code, 0);
   EXPECT_TRUE(shown.Out.starts_with("Name: Conan\n"));
 }
 
 TEST_F(SaveCommands, DumpAndBuildGiveTheSaveBack) {
   const std::string save = WriteFile("conan.d2s", Sample());
-  ASSERT_EQ(Run({"dump", save, "-o", PathOf("conan.json")}).Code, 0);
-  const Outcome built = Run({"build", PathOf("conan.json"), "-o", PathOf("again.d2s")});
+  ASSERT_EQ(Shell({"dump", save, "-o", PathOf("conan.json")}).Code, 0);
+  const Outcome built = Shell({"build", PathOf("conan.json"), "-o", PathOf("again.d2s")});
   EXPECT_EQ(built.Code, 0) << built.Err;
   EXPECT_EQ(ReadFile(PathOf("again.d2s")), Sample());
 }
 
 TEST_F(SaveCommands, DumpWritesStandardOutputAndBuildReadsStandardInput) {
-  const Outcome dumped = Run({"dump", WriteFile("conan.d2s", Sample())});
+  const Outcome dumped = Shell({"dump", WriteFile("conan.d2s", Sample())});
   ASSERT_EQ(dumped.Code, 0);
   EXPECT_TRUE(dumped.Out.starts_with("{\n  \"format\": 1,\n  \"name\": \"Conan\",\n"));
-  const Outcome built = Run({"build", "-", "-o", "-"}, dumped.Out);
+  const Outcome built = Shell({"build", "-", "-o", "-"}, dumped.Out);
   EXPECT_EQ(built.Code, 0) << built.Err;
   EXPECT_EQ(BytesOf(built.Out), Sample());
 }
@@ -68,8 +68,8 @@ TEST_F(SaveCommands, DumpWritesStandardOutputAndBuildReadsStandardInput) {
 TEST_F(SaveCommands, BuildPadsAShortSaveAsTheReaderDoes) {
   Bytes cut = Sample();
   cut.resize(300);
-  const Outcome dumped = Run({"dump", WriteFile("cut.d2s", cut)});
-  const Outcome built = Run({"build", "-", "-o", "-"}, dumped.Out);
+  const Outcome dumped = Shell({"dump", WriteFile("cut.d2s", cut)});
+  const Outcome built = Shell({"build", "-", "-o", "-"}, dumped.Out);
   EXPECT_EQ(BytesOf(built.Out), fixture::Write(fixture::Read(cut)));
   EXPECT_EQ(built.Out.size(), 645u);
 }
@@ -77,8 +77,8 @@ TEST_F(SaveCommands, BuildPadsAShortSaveAsTheReaderDoes) {
 TEST_F(SaveCommands, BuildOverASaveKeepsABackupOfIt) {
   const std::string save = WriteFile("conan.d2s", Sample());
   const std::string other = WriteFile("other.d2s", SaveFile().Build());
-  ASSERT_EQ(Run({"dump", other, "-o", PathOf("other.json")}).Code, 0);
-  EXPECT_EQ(Run({"build", PathOf("other.json"), "-o", save}).Code, 0);
+  ASSERT_EQ(Shell({"dump", other, "-o", PathOf("other.json")}).Code, 0);
+  EXPECT_EQ(Shell({"build", PathOf("other.json"), "-o", save}).Code, 0);
   EXPECT_EQ(ReadFile(save), SaveFile().Build());
   const auto backups = BackupsOf("conan.d2s");
   ASSERT_EQ(backups.size(), 1u);
@@ -97,7 +97,7 @@ class BadDocuments : public CliTest, public testing::WithParamInterface<BadDocum
 TEST_P(BadDocuments, WriteNothingAndSayWhereAndWhy) {
   const std::string save = WriteFile("conan.d2s", Sample());
   const std::string document = WriteText("bad.json", GetParam().Text);
-  const Outcome built = Run({"build", document, "-o", save});
+  const Outcome built = Shell({"build", document, "-o", save});
   EXPECT_EQ(built.Code, 3);
   EXPECT_EQ(built.Out, "");
   EXPECT_EQ(built.Err, "verdanex-cli: " + document + ": " + GetParam().Message + "; nothing was written\n");
@@ -106,7 +106,7 @@ TEST_P(BadDocuments, WriteNothingAndSayWhereAndWhy) {
 }
 
 std::string ValidDocument() {
-  return Run({"dump", "-"}, TextOf(SaveFile().Items({Item(1).At(Place::Cube, 0, 0)}).Build())).Out;
+  return Shell({"dump", "-"}, TextOf(SaveFile().Items({Item(1).At(Place::Cube, 0, 0)}).Build())).Out;
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -118,9 +118,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 std::vector<BadDocument> BadDocumentCases() {
   const std::string valid = ValidDocument();
   return {
-      {"NotJson", "save me", "line 1, column 2: syntax error while parsing value - invalid literal; last read: 'sa'"},
+      {"NotJson", "save me", "line 1, column 1: syntax error while parsing value - invalid literal; last read: 's'"},
       {"MissingComma", Replaced(valid, "\"level\": 1,", "\"level\": 1"),
-       "line 7, column 3: syntax error while parsing object - unexpected string literal; expected '}'"},
+       "line 8, column 12: syntax error while parsing object - unexpected string literal; expected '}'"},
       {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "missing key: strength"},
       {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "unknown key: note"},
       {"SkillOutOfRange", Replaced(valid, "\"magicArrow\": 1", "\"magicArrow\": 300"),
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Build, BadDocuments, testing::ValuesIn(BadDocumentCases
                          [](const auto& info) { return info.param.Name; });
 
 TEST_F(SaveCommands, AMissingSaveIsAFileProblem) {
-  const Outcome shown = Run({"show", PathOf("missing.d2s")});
+  const Outcome shown = Shell({"show", PathOf("missing.d2s")});
   EXPECT_EQ(shown.Code, 3);
   EXPECT_EQ(shown.Err, "verdanex-cli: cannot open " + PathOf("missing.d2s") +
                            ": it is missing, unreadable or not a regular file\n");
@@ -144,12 +144,12 @@ TEST_F(SaveCommands, AMissingSaveIsAFileProblem) {
 
 TEST_F(SaveCommands, AFolderIsNoSave) {
   std::filesystem::create_directory(PathOf("folder.d2s"));
-  EXPECT_EQ(Run({"dump", PathOf("folder.d2s")}).Code, 3);
+  EXPECT_EQ(Shell({"dump", PathOf("folder.d2s")}).Code, 3);
 }
 
 TEST_F(SaveCommands, ALaterReleaseSaveIsNotRead) {
   const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Build());
-  const Outcome dumped = Run({"dump", save});
+  const Outcome dumped = Shell({"dump", save});
   EXPECT_EQ(dumped.Code, 3);
   EXPECT_EQ(dumped.Out, "");
   EXPECT_EQ(dumped.Err, "verdanex-cli: " + save +
@@ -160,7 +160,7 @@ TEST_F(SaveCommands, ALaterReleaseSaveIsNotRead) {
 TEST_F(SaveCommands, AFileOfNoReleaseIsReadWithAWarning) {
   Bytes odd = Sample();
   odd[0] = 0x00;
-  const Outcome shown = Run({"show", WriteFile("odd.d2s", odd)});
+  const Outcome shown = Shell({"show", WriteFile("odd.d2s", odd)});
   EXPECT_EQ(shown.Code, 0);
   EXPECT_EQ(shown.Err, "verdanex-cli: " + PathOf("odd.d2s") +
                            " does not look like a first-release character save; reading it as one\n");

@@ -11,7 +11,7 @@ class Help : public testing::TestWithParam<std::vector<std::string>> {};
 TEST_P(Help, IsPrintedOnStandardOutput) {
   std::vector<std::string> arguments = GetParam();
   arguments.push_back("--help");
-  const Outcome help = Run(arguments);
+  const Outcome help = Shell(arguments);
   EXPECT_EQ(help.Code, 0);
   EXPECT_EQ(help.Err, "");
   EXPECT_NE(help.Out.find("Usage:"), std::string::npos) << help.Out;
@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, Help,
                                          std::vector<std::string>{"item", "import"}));
 
 TEST(Help, NamesTheExitCodes) {
-  EXPECT_NE(Run({"--help"}).Out.find("Exit codes: 0 done, or no differences; 1 differences or findings; 2 usage "
+  EXPECT_NE(Shell({"--help"}).Out.find("Exit codes: 0 done, or no differences; 1 differences or findings; 2 usage "
                                      "error; 3 a file that cannot be read or written."),
             std::string::npos);
 }
@@ -34,7 +34,7 @@ TEST(Help, NamesTheExitCodes) {
 class UsageErrors : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStandardError) {
-  const Outcome outcome = Run(GetParam());
+  const Outcome outcome = Shell(GetParam());
   EXPECT_EQ(outcome.Code, 2);
   EXPECT_EQ(outcome.Out, "");
   EXPECT_NE(outcome.Err, "");
