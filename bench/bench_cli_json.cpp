@@ -33,8 +33,8 @@ model::CharacterRecord Read(const std::vector<std::uint8_t>& file) {
 void Finish(benchmark::State& state, std::size_t bytes) {
   const auto items = static_cast<double>(state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-  state.counters["per_item"] =
-      benchmark::Counter(items > 0 ? items : 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_item"] = benchmark::Counter(
+      items > 0 ? items : 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Binary: bytes to a record.
@@ -74,7 +74,9 @@ void Build(benchmark::State& state) {
   Finish(state, file.size());
 }
 
-void ItemCounts(benchmark::internal::Benchmark* bench) { bench->Arg(0)->Arg(100)->Arg(65535)->Unit(benchmark::kMicrosecond); }
+void ItemCounts(benchmark::internal::Benchmark* bench) {
+  bench->Arg(0)->Arg(100)->Arg(65535)->Unit(benchmark::kMicrosecond);
+}
 
 BENCHMARK(BinaryRead)->Apply(ItemCounts);
 BENCHMARK(BinaryWrite)->Apply(ItemCounts);

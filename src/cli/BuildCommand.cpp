@@ -13,11 +13,11 @@ Command AddBuildCommand(CLI::App& app, const Console& console) {
     std::string Output;
   };
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = AddCommandLine(
-      app, "build", "Write the save a JSON document describes",
-      "Write the save a JSON document describes, as dump writes it. Where a field and the raw bytes "
-               "under it disagree, the field wins. A document that is not right writes nothing and says where: "
-               "a line and column, a missing or unknown key, or the path of a value out of range.");
+  CLI::App* line =
+      AddCommandLine(app, "build", "Write the save a JSON document describes",
+                     "Write the save a JSON document describes, as dump writes it. Where a field and the raw bytes "
+                     "under it disagree, the field wins. A document that is not right writes nothing and says where: "
+                     "a line and column, a missing or unknown key, or the path of a value out of range.");
   line->add_option("JSON", arguments->Document, std::string("the JSON document") + StreamNote)->required();
   line->add_option("-o,--output", arguments->Output,
                    "the save to write, - for standard output; a save it replaces is backed up first")

@@ -33,13 +33,13 @@ std::vector<Finding> IdentityFindings(const storage::SaveIdentity& identity, boo
 
 Command AddCheckCommand(CLI::App& app, const Console& console) {
   auto path = std::make_shared<std::string>();
-  CLI::App* line = AddCommandLine(
-      app, "check", "Report what the game or the editor would stumble on",
-      "Report what the game or the editor would stumble on, each finding with its field: a signature or "
-               "version other than 71, presence bits the file's length cannot back, gold above the limit for the "
-               "level, items outside every place or two in one cell, an item count other than the number of "
-               "records, and trailing bytes. Exits with 1 when something is found.");
-  line->add_option("SAVE", *path, std::string("the save (*.d2s)") + StreamNote)->required();
+  CLI::App* line =
+      AddCommandLine(app, "check", "Report what the game or the editor would stumble on",
+                     "Report what the game or the editor would stumble on, each finding with its field: a signature or "
+                     "version other than 71, presence bits the file's length cannot back, gold above the limit for the "
+                     "level, items outside every place or two in one cell, an item count other than the number of "
+                     "records, and trailing bytes. Exits with 1 when something is found.");
+  AddSaveArgument(*line, *path);
   return {line, [path, &console] {
             const SaveFile save = ReadSave(*path, console);
             bool readable = true;

@@ -26,10 +26,15 @@ CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary
   return line;
 }
 
+void AddSaveArgument(CLI::App& line, std::string& path) {
+  line.add_option("SAVE", path, std::string("the save (*.d2s)") + StreamNote)->required();
+}
+
 int RunCli(const std::vector<std::string>& arguments, const Console& console) {
-  CLI::App app("Reads, writes, compares, edits and checks Diablo II first-release character saves (*.d2s) "
-               "from the shell, with the editor's own rules.",
-               "verdanex-cli");
+  CLI::App app(
+      "Reads, writes, compares, edits and checks Diablo II first-release character saves (*.d2s) "
+      "from the shell, with the editor's own rules.",
+      "verdanex-cli");
   app.footer(Footer);
   app.failure_message(FailureMessage);
   app.require_subcommand(1);

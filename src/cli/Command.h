@@ -2,6 +2,7 @@
 // One subcommand of verdanex-cli: its part of the command line, and what it
 // does once the line has been parsed. Each command's file adds one.
 #include <functional>
+#include <string>
 
 #include "Console.h"
 
@@ -27,6 +28,9 @@ Command AddItemImportCommand(CLI::App& item, const Console& console);
 
 // A subcommand listed with its summary; its own --help adds the details.
 CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary, const char* details);
+
+// The SAVE positional most commands take.
+void AddSaveArgument(CLI::App& line, std::string& path);
 
 // The text of the standard streams' path, for help texts.
 inline constexpr const char* StreamNote = ", or - for standard input";

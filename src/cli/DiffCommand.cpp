@@ -17,8 +17,8 @@ Command AddDiffCommand(CLI::App& app, const Console& console) {
   CLI::App* line = AddCommandLine(
       app, "diff", "List the fields in which two saves or dumps differ",
       "List the fields in which two saves differ, one line each: the JSON path with the old and the new "
-              "value; differing raw bytes by their offset. Either may be a save or its JSON document. Exits with "
-              "1 when they differ.");
+      "value; differing raw bytes by their offset. Either may be a save or its JSON document. Exits with "
+      "1 when they differ.");
   line->add_option("A", arguments->Before, std::string("the first save or document") + StreamNote)->required();
   line->add_option("B", arguments->After, std::string("the second save or document") + StreamNote)->required();
   return {line, [arguments, &console] {

@@ -22,9 +22,8 @@ SaveImage Build(const std::string& path, std::string_view text) {
 }
 
 bool LooksLikeDocument(const std::vector<std::uint8_t>& bytes) {
-  const auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) {
-    return b != ' ' && b != '\t' && b != '\n' && b != '\r';
-  });
+  const auto first = std::find_if(bytes.begin(), bytes.end(),
+                                  [](std::uint8_t b) { return b != ' ' && b != '\t' && b != '\n' && b != '\r'; });
   return first != bytes.end() && *first == '{';
 }
 

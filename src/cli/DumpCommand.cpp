@@ -16,9 +16,9 @@ Command AddDumpCommand(CLI::App& app, const Console& console) {
   CLI::App* line = AddCommandLine(
       app, "dump", "Write a save as a JSON document",
       "Write a save as a JSON document: every field the editor interprets, named as the windows name it, "
-              "the items in file order, and every other byte as hex with its offset. Keys keep a fixed order, so "
-              "two dumps diff as text, and build turns the document back into the same save.");
-  line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();
+      "the items in file order, and every other byte as hex with its offset. Keys keep a fixed order, so "
+      "two dumps diff as text, and build turns the document back into the same save.");
+  AddSaveArgument(*line, arguments->Save);
   line->add_option("-o,--output", arguments->Output, "the JSON file to write (default: - for standard output)");
   return {line, [arguments, &console] {
             const SaveImage image = OpenImage(ReadSave(arguments->Save, console), console);

@@ -15,7 +15,9 @@
 namespace cli {
 namespace {
 
-QString PathText(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
+QString PathText(const std::string& path) {
+  return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+}
 
 std::string ShownPath(const std::string& path) { return IsStandardStream(path) ? "standard input" : path; }
 
@@ -23,7 +25,8 @@ std::string ShownPath(const std::string& path) { return IsStandardStream(path) ?
   const std::string shown = ShownPath(path);
   switch (status) {
     case storage::ReadStatus::TooLarge:
-      throw CommandFailure(FileProblem, shown + " is larger than " + std::to_string(limit) + " bytes, too large to be read");
+      throw CommandFailure(FileProblem,
+                           shown + " is larger than " + std::to_string(limit) + " bytes, too large to be read");
     case storage::ReadStatus::ReadError:
       throw CommandFailure(FileProblem, "reading " + shown + " failed");
     case storage::ReadStatus::CannotOpen:

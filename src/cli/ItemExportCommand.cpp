@@ -23,8 +23,7 @@ std::vector<std::uint8_t> ItemFileOf(const model::CharacterRecord& record, const
   const auto index = ItemIndexAt(record, place);
   if (!index) throw CommandFailure(UsageError, "there is no item at " + arguments.Place + " in " + arguments.Save);
   const model::DiabloItem& item = *record.Items[*index];
-  if (item.Gemmed())
-    console.Err << "verdanex-cli: Selected item is gemmed, and the gems will NOT be saved with it\n";
+  if (item.Gemmed()) console.Err << "verdanex-cli: Selected item is gemmed, and the gems will NOT be saved with it\n";
   model::MemorySink sink;
   model::WriteItemFile(item, sink);
   return sink.Bytes();
@@ -34,11 +33,11 @@ std::vector<std::uint8_t> ItemFileOf(const model::CharacterRecord& record, const
 
 Command AddItemExportCommand(CLI::App& item, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = AddCommandLine(
-      item, "export", "Write the item at a place of a save to an item file",
-      "Write the item at a place of a save to an item file, as the item editor's \"Save selected "
-                "item\" does. A gemmed item's gems are not part of its record and stay behind.");
-  line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();
+  CLI::App* line =
+      AddCommandLine(item, "export", "Write the item at a place of a save to an item file",
+                     "Write the item at a place of a save to an item file, as the item editor's \"Save selected "
+                     "item\" does. A gemmed item's gems are not part of its record and stay behind.");
+  AddSaveArgument(*line, arguments->Save);
   line->add_option("PLACE", arguments->Place, PlaceHelp)->required();
   line->add_option("-o,--output", arguments->Output, "the item file to write (*.item), - for standard output")
       ->required();

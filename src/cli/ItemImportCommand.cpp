@@ -24,8 +24,8 @@ std::string Put(model::CharacterRecord& record, const Arguments& arguments, cons
   const std::uint16_t countBefore = record.ItemCount;
   try {
     const PutOutcome outcome = PutItem(record, place, ReadItem(arguments.Item, console));
-    const std::string where = arguments.Item + " put at " + PlaceText(place) + " as items[" +
-                              std::to_string(record.Items.size() - 1) + "]";
+    const std::string where =
+        arguments.Item + " put at " + PlaceText(place) + " as items[" + std::to_string(record.Items.size() - 1) + "]";
     if (outcome == PutOutcome::Replaced) return where + ", replacing the item there";
     return where + "; itemCount " + std::to_string(countBefore) + " -> " + std::to_string(record.ItemCount);
   } catch (const EditRefused& refusal) {
@@ -48,12 +48,12 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
 
 Command AddItemImportCommand(CLI::App& item, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
-  CLI::App* line = AddCommandLine(
-      item, "import", "Put the item of an item file into a place of a save",
-      "Put the item of an item file into a place of a save, as the item editor's \"Load item into "
-                "selected slot\" does: the item there is replaced unless it is gemmed, the new record goes last, "
-                "and an empty place raises ItemCount by one (never past 65535).");
-  line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();
+  CLI::App* line =
+      AddCommandLine(item, "import", "Put the item of an item file into a place of a save",
+                     "Put the item of an item file into a place of a save, as the item editor's \"Load item into "
+                     "selected slot\" does: the item there is replaced unless it is gemmed, the new record goes last, "
+                     "and an empty place raises ItemCount by one (never past 65535).");
+  AddSaveArgument(*line, arguments->Save);
   line->add_option("PLACE", arguments->Place, PlaceHelp)->required();
   line->add_option("FILE.item", arguments->Item, std::string("the item file") + StreamNote)->required();
   line->add_option("-o,--output", arguments->Output,

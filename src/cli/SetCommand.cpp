@@ -64,11 +64,11 @@ Command AddSetCommand(CLI::App& app, const Console& console) {
   CLI::App* line = AddCommandLine(
       app, "set", "Edit fields of a save as the windows do",
       "Edit fields of a save as the windows do, through the same operations: the gold limit for the "
-             "level, the presence of the optional fields (0 takes stat points and experience out), the act "
-             "rules, the class with its skill names. Fields are named as in dump, for example gold.person=1000, "
-             "quests.normal.act1.denOfEvil.completed=true, waypoints.hell.act2=all or items[0].quantity=5. "
-             "Numbers are read as the windows read them ($10 is 16). Prints what changed.");
-  line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s)") + StreamNote)->required();
+      "level, the presence of the optional fields (0 takes stat points and experience out), the act "
+      "rules, the class with its skill names. Fields are named as in dump, for example gold.person=1000, "
+      "quests.normal.act1.denOfEvil.completed=true, waypoints.hell.act2=all or items[0].quantity=5. "
+      "Numbers are read as the windows read them ($10 is 16). Prints what changed.");
+  AddSaveArgument(*line, arguments->Save);
   line->add_option("FIELD=VALUE", arguments->Edits, "the edits, made in this order")->required();
   line->add_option("-o,--output", arguments->Output,
                    "the save to write (default: SAVE itself, backed up first; - for standard output)");

@@ -67,19 +67,19 @@ void Show(const model::CharacterRecord& record, std::ostream& out) {
       << stat(StatField::MaxStamina) << "\n"
       << "Stat points: " << Optional(record.HasStatPoints, record.StatPoints)
       << ", skill points: " << Optional(record.HasSkillPoints, record.SkillPoints) << "\n"
-      << "Items: " << record.Items.size() << " records, item count " << record.ItemCount << " ("
-      << ItemsByPlace(record) << ")\n";
+      << "Items: " << record.Items.size() << " records, item count " << record.ItemCount << " (" << ItemsByPlace(record)
+      << ")\n";
 }
 
 }  // namespace
 
 Command AddShowCommand(CLI::App& app, const Console& console) {
   auto path = std::make_shared<std::string>();
-  CLI::App* line = AddCommandLine(
-      app, "show", "Print a short summary of a save",
-      "Print a short summary of a save: name, class, level, difficulty, experience, gold, attributes, "
-              "life, mana and stamina, points, and the items by place.");
-  line->add_option("SAVE", *path, std::string("the save (*.d2s)") + StreamNote)->required();
+  CLI::App* line =
+      AddCommandLine(app, "show", "Print a short summary of a save",
+                     "Print a short summary of a save: name, class, level, difficulty, experience, gold, attributes, "
+                     "life, mana and stamina, points, and the items by place.");
+  AddSaveArgument(*line, *path);
   return {line, [path, &console] {
             const SaveImage image = OpenImage(ReadSave(*path, console), console);
             std::visit([&](const auto& record) { Show(record, console.Out); }, image);

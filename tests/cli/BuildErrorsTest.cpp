@@ -53,7 +53,8 @@ TEST_P(SyntaxErrors, GiveTheLineAndColumn) {
 
 INSTANTIATE_TEST_SUITE_P(Text, SyntaxErrors,
                          testing::Values(SyntaxCase{"Empty", "", "line 1, column 1: "},
-                                         SyntaxCase{"MissingComma", "{\n  \"a\": 1\n  \"b\": 2\n}", "line 3, column 5: "},
+                                         SyntaxCase{"MissingComma", "{\n  \"a\": 1\n  \"b\": 2\n}",
+                                                    "line 3, column 5: "},
                                          SyntaxCase{"BadLiteral", "{\"a\": tru}", "line 1, column 10: "},
                                          SyntaxCase{"CutShort", "{\n\"a\": [1,\n", "line 3, column 1: "},
                                          SyntaxCase{"TrailingText", "{} x", "line 1, column 4: "},
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Text, SyntaxErrors,
                          [](const auto& info) { return info.param.Name; });
 
 TEST(SyntaxErrors, SayWhatTheParserFound) {
-  EXPECT_EQ(ParseFailure("{\"a\": tru}"), "line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'");
+  EXPECT_EQ(ParseFailure("{\"a\": tru}"),
+            "line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'");
 }
 
 struct DocumentCase {
@@ -90,11 +92,7 @@ std::vector<DocumentCase> DocumentCases() {
       {"UnknownNestedKey", [](Json& d) { d["gold"]["belt"] = 1; }, "unknown key: gold.belt"},
       {"UnknownWaypoint", [](Json& d) { d["waypoints"]["normal"]["act1"]["lutGholein"] = true; },
        "unknown key: waypoints.normal.act1.lutGholein"},
-      {"SkillOfAnotherClass",
-       [](Json& d) {
-         d["class"] = "Sorceress";
-       },
-       "missing key: skills.fireBolt"},
+      {"SkillOfAnotherClass", [](Json& d) { d["class"] = "Sorceress"; }, "missing key: skills.fireBolt"},
       {"UnknownItemKey", [](Json& d) { d["items"][0]["colour"] = "red"; }, "unknown key: items[0].colour"},
       {"MissingItemKey", [](Json& d) { d["items"][0].erase("quantity"); }, "missing key: items[0].quantity"},
       {"SkillOutOfRange", [](Json& d) { d["skills"]["magicArrow"] = 300; },
@@ -132,7 +130,10 @@ std::vector<DocumentCase> DocumentCases() {
       {"ItemsNotAList", [](Json& d) { d["items"] = Json::object(); }, "items: expected a list of items"},
       {"RawNotHex", [](Json& d) { d["raw"]["header"][0]["hex"] = "zz"; },
        "raw.header[0].hex: expected hex digits, two per byte"},
-      {"RawPastHeader", [](Json& d) { d["raw"]["header"][0] = Json{{"offset", 580}, {"hex", "0000"}}; },
+      {"RawPastHeader",
+       [](Json& d) {
+         d["raw"]["header"][0] = Json{{"offset", 580}, {"hex", "0000"}};
+       },
        "raw.header[0].hex: runs past the 581 bytes of the header"},
       {"RawOffsetOutside", [](Json& d) { d["raw"]["vitals"][0]["offset"] = 28; },
        "raw.vitals[0].offset: 28 is out of range 0 to 27"},

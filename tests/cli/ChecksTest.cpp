@@ -46,7 +46,8 @@ std::vector<CheckCase> Cases() {
        {"gold.person: -5 is above 50000, the most gold for level 1"}},
       {"ShorterThanThePresenceBitsSay",
        Cut(SaveFile().With(Optional::Experience, 1).With(Optional::GoldOnPerson, 1).Build(), 650),
-       {"raw.header+561: the presence bits announce fields that need 653 bytes before the items, but the file has 650"}},
+       {"raw.header+561: the presence bits announce fields that need 653 bytes before the items, but the file has "
+        "650"}},
       {"OutsideEveryPlace",
        SaveFile().Items({Item(1).At(Place::Stash, 6, 0), Item(2).At(Place::Equipped, 0, 12)}).Build(),
        {"items[0].place: stash cell 6,0 lies outside every grid and body slot",
@@ -59,7 +60,8 @@ std::vector<CheckCase> Cases() {
       {"CountNotTheRecords",
        SaveFile().Items({Item(1).At(Place::Cube, 0, 0)}).ItemCount(3).Build(),
        {"itemCount: 3, but the file holds 1 item records"}},
-      {"TrailingBytes", SaveFile().Trailing(fixture::ByteList({9, 9, 9})).Build(),
+      {"TrailingBytes",
+       SaveFile().Trailing(fixture::ByteList({9, 9, 9})).Build(),
        {"raw.trailing: 3 bytes after the last whole item record"}},
   };
 }

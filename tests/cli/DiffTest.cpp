@@ -40,7 +40,8 @@ TEST(Diff, JoinsNeighbouringRawBytesIntoOneRun) {
 
 TEST(Diff, ListsItemsByIndexAndThoseOnlyOneSideHas) {
   const Item ring = Item(1).At(Place::Equipped, 0, 6);
-  const Lines lines = Diff(SaveFile().Items({ring}), SaveFile().Items({Item(ring).Quantity(9), Item(2).At(Place::Cube, 0, 0)}));
+  const Lines lines =
+      Diff(SaveFile().Items({ring}), SaveFile().Items({Item(ring).Quantity(9), Item(2).At(Place::Cube, 0, 0)}));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "itemCount: 1 -> 2");
   EXPECT_EQ(lines[1].substr(0, lines[1].find(':')), "items[0].quantity");

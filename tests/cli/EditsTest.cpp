@@ -129,21 +129,21 @@ TEST_P(RefusedEdits, ChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, RefusedEdits,
-    testing::Values(RefusedEdit{"strength", "'strength' is not FIELD=VALUE"},
-                    RefusedEdit{"strenght=5", "unknown field: strenght"},
-                    RefusedEdit{"strength=ten", "'ten' is not a valid integer value"},
-                    RefusedEdit{"strength=10 ", "'10 ' is not a valid integer value"},
-                    RefusedEdit{"experience=lots", "'lots' is not a valid floating point value"},
-                    RefusedEdit{"class=Druid", "'Druid' is not one of Amazon, Sorceress, Necro, Paladin, Barbarian"},
-                    RefusedEdit{"acts.hell.act2=yes", "expected true or false, not 'yes'"},
-                    RefusedEdit{"waypoints.hell.act2=some", "waypoints.hell.act2 is a group of check boxes: give all or none"},
-                    RefusedEdit{"skills.fireBolt=1", "unknown field: skills.fireBolt"},
-                    RefusedEdit{"itemCount=3", "itemCount is not edited in the windows"},
-                    RefusedEdit{"items[0].quantity=256", "Max quantity is 255"},
-                    RefusedEdit{"items[0].durability=300", "Max durability is 255"},
-                    RefusedEdit{"items[0].place=inventory:0,0", "items[0].place is not edited in the windows"},
-                    RefusedEdit{"items[1].socketed=true", "a gemmed item's Socketed flag cannot be changed"},
-                    RefusedEdit{"items[2].quantity=1", "there is no items[2]: the save holds 2 item records"},
-                    RefusedEdit{"name=\xe2\x82\xac", "'\xe2\x82\xac' has characters a save cannot hold (Latin-1 only)"}));
+    testing::Values(
+        RefusedEdit{"strength", "'strength' is not FIELD=VALUE"}, RefusedEdit{"strenght=5", "unknown field: strenght"},
+        RefusedEdit{"strength=ten", "'ten' is not a valid integer value"},
+        RefusedEdit{"strength=10 ", "'10 ' is not a valid integer value"},
+        RefusedEdit{"experience=lots", "'lots' is not a valid floating point value"},
+        RefusedEdit{"class=Druid", "'Druid' is not one of Amazon, Sorceress, Necro, Paladin, Barbarian"},
+        RefusedEdit{"acts.hell.act2=yes", "expected true or false, not 'yes'"},
+        RefusedEdit{"waypoints.hell.act2=some", "waypoints.hell.act2 is a group of check boxes: give all or none"},
+        RefusedEdit{"skills.fireBolt=1", "unknown field: skills.fireBolt"},
+        RefusedEdit{"itemCount=3", "itemCount is not edited in the windows"},
+        RefusedEdit{"items[0].quantity=256", "Max quantity is 255"},
+        RefusedEdit{"items[0].durability=300", "Max durability is 255"},
+        RefusedEdit{"items[0].place=inventory:0,0", "items[0].place is not edited in the windows"},
+        RefusedEdit{"items[1].socketed=true", "a gemmed item's Socketed flag cannot be changed"},
+        RefusedEdit{"items[2].quantity=1", "there is no items[2]: the save holds 2 item records"},
+        RefusedEdit{"name=\xe2\x82\xac", "'\xe2\x82\xac' has characters a save cannot hold (Latin-1 only)"}));
 
 }  // namespace

@@ -71,7 +71,9 @@ std::vector<FieldEdit> Edits() {
       {"Item place",
        [](Json& d) { d["items"][0]["place"] = "inventory:4,1"; },
        {FirstItem + 6, FirstItem + 9, FirstItem + 15, FirstItem + 25, FirstItem + 26}},
-      {"Item count", [](Json& d) { d["itemCount"] = 0x0202; }, {fixture::ItemCountOffset, fixture::ItemCountOffset + 1}},
+      {"Item count",
+       [](Json& d) { d["itemCount"] = 0x0202; },
+       {fixture::ItemCountOffset, fixture::ItemCountOffset + 1}},
   };
 }
 

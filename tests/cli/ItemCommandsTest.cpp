@@ -22,7 +22,8 @@ Bytes Sample() { return SignedSave().Items({Ring, Gem, Potion}).Build(); }
 class ItemCommands : public CliTest {};
 
 TEST_F(ItemCommands, ExportWritesTheItemFileOfTheRecordAtThePlace) {
-  const Outcome exported = Shell({"item", "export", WriteFile("a.d2s", Sample()), "equipped:firstRing", "-o", PathOf("ring.item")});
+  const Outcome exported =
+      Shell({"item", "export", WriteFile("a.d2s", Sample()), "equipped:firstRing", "-o", PathOf("ring.item")});
   EXPECT_EQ(exported.Code, 0) << exported.Err;
   EXPECT_EQ(exported.Out, "");
   EXPECT_EQ(ReadFile(PathOf("ring.item")), fixture::ItemFile(Ring.Record(), 0, 0, ""));
@@ -89,8 +90,8 @@ TEST_F(ItemCommands, ImportNeverCountsPast65535) {
 
 TEST_F(ItemCommands, ImportReadsTheItemFromStandardInput) {
   const std::string save = WriteFile("a.d2s", Sample());
-  const Outcome imported =
-      Shell({"item", "import", save, "cube:0,0", "-", "-o", "-"}, TextOf(fixture::ItemFile(Item(9).Record(), 0, 0, "")));
+  const Outcome imported = Shell({"item", "import", save, "cube:0,0", "-", "-o", "-"},
+                                 TextOf(fixture::ItemFile(Item(9).Record(), 0, 0, "")));
   EXPECT_EQ(imported.Code, 0) << imported.Err;
   EXPECT_EQ(imported.Err, "- put at cube:0,0 as items[3]; itemCount 3 -> 4\n");
   EXPECT_EQ(Shell({"item", "import", "-", "cube:0,0", "-"}).Code, 2);

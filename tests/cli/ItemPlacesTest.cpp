@@ -41,10 +41,10 @@ class BadPlaceTexts : public testing::TestWithParam<const char*> {};
 TEST_P(BadPlaceTexts, AreRefused) { EXPECT_THROW(cli::ParsePlace(GetParam()), cli::PlaceError); }
 
 INSTANTIATE_TEST_SUITE_P(Places, BadPlaceTexts,
-                         testing::Values("", "inventory", "inventory:", "inventory:3", "inventory:3,", "inventory:3,1,2",
-                                         "inventory:-1,0", "inventory:10,0", "inventory:0,4", "cube:3,0", "stash:6,0",
-                                         "belt:4,0", "equipped:", "equipped:tail", "equipped:1", "pocket:0,0",
-                                         "Inventory:0,0", "inventory: 1,1"));
+                         testing::Values("", "inventory", "inventory:", "inventory:3", "inventory:3,",
+                                         "inventory:3,1,2", "inventory:-1,0", "inventory:10,0", "inventory:0,4",
+                                         "cube:3,0", "stash:6,0", "belt:4,0", "equipped:", "equipped:tail",
+                                         "equipped:1", "pocket:0,0", "Inventory:0,0", "inventory: 1,1"));
 
 model::CharacterRecord WithItems(const std::vector<Item>& items) {
   return fixture::Read(fixture::SaveFile().Items(items).Build());
@@ -58,8 +58,9 @@ std::unique_ptr<model::DiabloItem> NewItem(std::uint8_t seed) {
 
 // Later records win a shared cell, as in the item editor's tables.
 TEST(ItemAt, IsTheLastRecordThere) {
-  const auto record = WithItems({Item(1).At(fixture::Place::Inventory, 2, 1), Item(2).At(fixture::Place::Equipped, 0, 3),
-                                 Item(3).At(fixture::Place::Inventory, 2, 1)});
+  const auto record =
+      WithItems({Item(1).At(fixture::Place::Inventory, 2, 1), Item(2).At(fixture::Place::Equipped, 0, 3),
+                 Item(3).At(fixture::Place::Inventory, 2, 1)});
   EXPECT_EQ(cli::ItemIndexAt(record, {ItemLocation::Inventory, 2, 1}), 2u);
   EXPECT_EQ(cli::ItemIndexAt(record, {ItemLocation::Equipped, 0, 3}), 1u);
   EXPECT_EQ(cli::ItemIndexAt(record, {ItemLocation::Inventory, 1, 2}), std::nullopt);

@@ -35,14 +35,13 @@ std::vector<RoundTripCase> Cases() {
       {"short file", shortFile},
       {"plain character", SaveFile().Build()},
       {"every byte patterned", SaveFile::Patterned().Build()},
-      {"all optional fields",
-       SaveFile()
-           .With(Optional::StatPoints, 5)
-           .With(Optional::SkillPoints, 0)
-           .With(Optional::Experience, 0xFFFFFFFF)
-           .With(Optional::GoldOnPerson, 0x80000000)
-           .With(Optional::GoldInStash, 7)
-           .Build()},
+      {"all optional fields", SaveFile()
+                                  .With(Optional::StatPoints, 5)
+                                  .With(Optional::SkillPoints, 0)
+                                  .With(Optional::Experience, 0xFFFFFFFF)
+                                  .With(Optional::GoldOnPerson, 0x80000000)
+                                  .With(Optional::GoldInStash, 7)
+                                  .Build()},
       {"sixteen-character name", SaveFile().Name("ABCDEFGHIJKLMNOP").Build()},
       {"hell in bits 2 and 3 both", SaveFile().Byte(fixture::DifficultyProgress, 0xFF).Build()},
       {"class outside the list", SaveFile().Word(fixture::ClassId, 0x1234).Build()},
@@ -65,12 +64,11 @@ TEST_P(RoundTrip, GivesTheSaveBackAsTheReaderPadsIt) {
   EXPECT_EQ(DumpAndBuild(file), fixture::Write(fixture::Read(file)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, RoundTrip, testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Saves, RoundTrip, testing::ValuesIn(Cases()), [](const auto& info) {
+  std::string name = info.param.Name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 }  // namespace

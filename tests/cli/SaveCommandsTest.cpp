@@ -33,7 +33,8 @@ TEST_F(SaveCommands, ShowSummarisesTheCharacter) {
   EXPECT_EQ(shown.Code, 0);
   EXPECT_EQ(shown.Err, "");
   EXPECT_NE(shown.Out.find("Name: Conan\nClass: Barbarian\nLevel: 12 ("), std::string::npos) << shown.Out;
-  EXPECT_NE(shown.Out.find("Gold: 1200 on person, none in stash (at most 150000 each at this level)"), std::string::npos);
+  EXPECT_NE(shown.Out.find("Gold: 1200 on person, none in stash (at most 150000 each at this level)"),
+            std::string::npos);
   EXPECT_NE(shown.Out.find("Items: 3 records, item count 3 (inventory 1, stash 0, cube 0, belt 0, equipped 1, in a "
                            "socket 0, outside every place 1)"),
             std::string::npos)

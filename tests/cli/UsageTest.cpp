@@ -26,8 +26,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, Help,
                                          std::vector<std::string>{"item", "import"}));
 
 TEST(Help, NamesTheExitCodes) {
-  EXPECT_NE(Shell({"--help"}).Out.find("Exit codes: 0 done, or no differences; 1 differences or findings; 2 usage "
-                                     "error; 3 a file that cannot be read or written."),
+  EXPECT_NE(Shell({"--help"})
+                .Out.find("Exit codes: 0 done, or no differences; 1 differences or findings; 2 usage "
+                          "error; 3 a file that cannot be read or written."),
             std::string::npos);
 }
 
@@ -46,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, UsageErrors,
                                          std::vector<std::string>{"show", "a.d2s", "b.d2s"},
                                          std::vector<std::string>{"build", "a.json"},
                                          std::vector<std::string>{"dump", "a.d2s", "--colour"},
-                                         std::vector<std::string>{"set", "a.d2s"},
-                                         std::vector<std::string>{"item"},
+                                         std::vector<std::string>{"set", "a.d2s"}, std::vector<std::string>{"item"},
                                          std::vector<std::string>{"item", "export", "a.d2s", "belt:0,0"}));
 
 }  // namespace

@@ -73,7 +73,8 @@ std::vector<ItemField> MakeItemFields() {
     return store(item, text);
   };
   fields.push_back(std::move(socketed));
-  fields.push_back(SmallNumberField("quantity", &DiabloItem::Quantity, &DiabloItem::SetQuantity, "Max quantity is 255"));
+  fields.push_back(
+      SmallNumberField("quantity", &DiabloItem::Quantity, &DiabloItem::SetQuantity, "Max quantity is 255"));
   fields.push_back(
       SmallNumberField("durability", &DiabloItem::Durability, &DiabloItem::SetDurability, "Max durability is 255"));
   fields.push_back(SmallNumberField("maxDurability", &DiabloItem::MaxDurability, &DiabloItem::SetMaxDurability,

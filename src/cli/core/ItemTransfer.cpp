@@ -15,8 +15,10 @@ PutOutcome PutItem(model::CharacterRecord& record, const Place& place, std::uniq
 
   model::EncodeLocation(*item, place.Location, place.Row, place.Column);
   record.Items.reserve(record.Items.size() + 1);
-  if (replaced) record.Items.erase(record.Items.begin() + static_cast<std::ptrdiff_t>(*replaced));
-  else ++record.ItemCount;
+  if (replaced)
+    record.Items.erase(record.Items.begin() + static_cast<std::ptrdiff_t>(*replaced));
+  else
+    ++record.ItemCount;
   record.Items.push_back(std::move(item));
   return replaced ? PutOutcome::Replaced : PutOutcome::Added;
 }

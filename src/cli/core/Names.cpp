@@ -33,8 +33,10 @@ std::string CamelCase(std::string_view words) {
     }
     if (!IsWordCharacter(c)) continue;
     const auto byte = static_cast<unsigned char>(c);
-    if (key.empty()) c = static_cast<char>(std::tolower(byte));
-    else if (wordStart) c = static_cast<char>(std::toupper(byte));
+    if (key.empty())
+      c = static_cast<char>(std::tolower(byte));
+    else if (wordStart)
+      c = static_cast<char>(std::toupper(byte));
     key += c;
     wordStart = false;
   }

@@ -23,7 +23,9 @@ constexpr std::uint8_t ActAccessBits = 0x01;
 
 std::uint8_t ByteOf(std::uint32_t word, std::size_t byte) { return static_cast<std::uint8_t>(word >> (8 * byte)); }
 
-bool Within(std::size_t offset, std::size_t start, std::size_t size) { return offset >= start && offset < start + size; }
+bool Within(std::size_t offset, std::size_t start, std::size_t size) {
+  return offset >= start && offset < start + size;
+}
 
 std::uint32_t NamedWaypointBits() {
   std::uint64_t bits = 0;
@@ -31,10 +33,10 @@ std::uint32_t NamedWaypointBits() {
   return static_cast<std::uint32_t>(bits);
 }
 
-constexpr std::uint32_t PresenceBits = (1u << model::StatFlagBit::StatPoints) | (1u << model::StatFlagBit::SkillPoints) |
-                                       (1u << model::StatFlagBit::Experience) |
-                                       (1u << model::StatFlagBit::GoldOnPerson) |
-                                       (1u << model::StatFlagBit::GoldInStash);
+constexpr std::uint32_t PresenceBits =
+    (1u << model::StatFlagBit::StatPoints) | (1u << model::StatFlagBit::SkillPoints) |
+    (1u << model::StatFlagBit::Experience) | (1u << model::StatFlagBit::GoldOnPerson) |
+    (1u << model::StatFlagBit::GoldInStash);
 
 std::uint8_t QuestBlockBits(std::size_t offset) {
   const std::size_t inBlock = (offset - H::QuestBlockOffset) % H::DifficultyBlockSize;

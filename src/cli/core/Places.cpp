@@ -62,7 +62,8 @@ Place ParsePlace(std::string_view text) {
   for (const PlaceName& place : PlaceNames)
     if (place.Name == name) known = &place;
   if (!known || colon == std::string_view::npos)
-    throw PlaceError("'" + std::string(text) + "' is not a place: write inventory:3,1, stash:C,R, cube:C,R, belt:C,R or equipped:SLOT");
+    throw PlaceError("'" + std::string(text) +
+                     "' is not a place: write inventory:3,1, stash:C,R, cube:C,R, belt:C,R or equipped:SLOT");
   const std::string_view rest = text.substr(colon + 1);
 
   if (known->Location == ItemLocation::Equipped) {
@@ -73,7 +74,8 @@ Place ParsePlace(std::string_view text) {
   const std::size_t comma = rest.find(',');
   const auto column = NumberIn(rest.substr(0, comma));
   const auto row = comma == std::string_view::npos ? std::nullopt : NumberIn(rest.substr(comma + 1));
-  if (!column || !row) throw PlaceError("'" + std::string(text) + "' needs a cell as COLUMN,ROW, like " + std::string(name) + ":0,0");
+  if (!column || !row)
+    throw PlaceError("'" + std::string(text) + "' needs a cell as COLUMN,ROW, like " + std::string(name) + ":0,0");
   const model::GridSize size = model::GridSizeOf(known->Location);
   if (!InGrid(known->Location, *column, *row))
     throw PlaceError(std::string(name) + " cell " + std::to_string(*column) + "," + std::to_string(*row) +

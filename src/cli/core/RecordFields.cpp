@@ -43,7 +43,8 @@ RecordField NameField() {
     const std::string& text = StringAt(value, path);
     const auto latin1 = Latin1FromUtf8(text);
     if (!latin1) throw DocumentError::Value(path, "has characters a save cannot hold (Latin-1 only)");
-    if (latin1->find('\0') != std::string::npos) throw DocumentError::Value(path, "a name cannot hold a zero character");
+    if (latin1->find('\0') != std::string::npos)
+      throw DocumentError::Value(path, "a name cannot hold a zero character");
     if (latin1->size() > model::Header::CharacterNameSize)
       throw DocumentError::Value(path, "longer than the 16 characters of the name field");
     return Json(text);
@@ -63,7 +64,7 @@ RecordField NameField() {
 
 // One of the names a drop-down list of the windows offers.
 std::function<Json(const Json&, const std::string&)> ChoiceCheck(std::optional<int> (*byName)(std::string_view),
-                                                                  std::string choices) {
+                                                                 std::string choices) {
   return [byName, choices](const Json& value, const std::string& path) {
     if (!byName(StringAt(value, path))) throw DocumentError::Value(path, "expected one of " + choices);
     return value;
@@ -193,7 +194,9 @@ void AddSkills(std::vector<RecordField>& fields, int classId) {
     RecordField field = IntegerField<R>(
         JoinPath("skills", SkillKey(classId, skill)), 0, UINT8_MAX,
         [skill](const R& record) { return model::GetSkillLevel(record, skill); },
-        [skill](R& record, std::int64_t value) { model::SetSkillLevel(record, skill, static_cast<std::int32_t>(value)); });
+        [skill](R& record, std::int64_t value) {
+          model::SetSkillLevel(record, skill, static_cast<std::int32_t>(value));
+        });
     field.Edit = IntegerEdit([skill](R& record, std::int32_t value) {
       model::SetSkillLevel(record, skill, value);
       return std::string();
@@ -259,7 +262,8 @@ void AddQuests(std::vector<RecordField>& fields) {
   for (int difficulty = 0; difficulty < model::DifficultyCount; ++difficulty)
     for (int act = 0; act < model::ActCount; ++act)
       for (int quest = 0; quest < model::QuestCount(act); ++quest) {
-        const std::string questPath = JoinPath(ActPath("quests", difficulty, act), CamelCase(model::QuestName(act, quest)));
+        const std::string questPath =
+            JoinPath(ActPath("quests", difficulty, act), CamelCase(model::QuestName(act, quest)));
         for (const QuestFlag& flag : QuestFlags) {
           const auto bit = static_cast<std::uint16_t>(1u << flag.Bit);
           fields.push_back(BooleanField<R>(

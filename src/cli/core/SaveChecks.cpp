@@ -60,8 +60,8 @@ void CheckItems(const CharacterRecord& record, std::vector<Finding>& findings) {
     findings.push_back({"itemCount", std::to_string(record.ItemCount) + ", but the file holds " +
                                          std::to_string(record.Items.size()) + " item records"});
   if (!record.TrailingBytes.empty())
-    findings.push_back({"raw.trailing", std::to_string(record.TrailingBytes.size()) +
-                                            " bytes after the last whole item record"});
+    findings.push_back(
+        {"raw.trailing", std::to_string(record.TrailingBytes.size()) + " bytes after the last whole item record"});
 }
 
 }  // namespace

@@ -67,11 +67,12 @@ std::vector<std::string> DiffRecords(const model::CharacterRecord& before, const
 
   const HeaderOwnership ownedBefore(before);
   const HeaderOwnership ownedAfter(after);
-  DiffBytes(before.Header, after.Header, "raw.header",
-            [&](std::size_t offset) {
-              return static_cast<std::uint8_t>(ownedBefore.OwnedBits(offset) | ownedAfter.OwnedBits(offset));
-            },
-            lines);
+  DiffBytes(
+      before.Header, after.Header, "raw.header",
+      [&](std::size_t offset) {
+        return static_cast<std::uint8_t>(ownedBefore.OwnedBits(offset) | ownedAfter.OwnedBits(offset));
+      },
+      lines);
   DiffBytes(before.VitalsBlock, after.VitalsBlock, "raw.vitals", OwnedVitalsBits, lines);
   const auto none = [](std::size_t) { return std::uint8_t{0}; };
   DiffBytes(before.SkillsTag, after.SkillsTag, "raw.skillsTag", none, lines);

@@ -29,8 +29,8 @@ std::optional<std::pair<std::size_t, std::string>> ItemPath(const std::string& p
   return std::pair{index, path.substr(close + 2)};
 }
 
-std::string EditItem(model::CharacterRecord& record, std::size_t index, const std::string& key,
-                     const std::string& path, std::string_view value) {
+std::string EditItem(model::CharacterRecord& record, std::size_t index, const std::string& key, const std::string& path,
+                     std::string_view value) {
   if (index >= record.Items.size())
     throw EditRefused("there is no " + path.substr(0, path.find('.')) + ": the save holds " +
                       std::to_string(record.Items.size()) + " item records");
@@ -60,8 +60,7 @@ bool EditGroup(model::CharacterRecord& record, const std::vector<RecordField>& f
 
 std::string ApplyEdit(model::CharacterRecord& record, std::string_view assignment) {
   const std::size_t equals = assignment.find('=');
-  if (equals == std::string_view::npos)
-    throw EditRefused("'" + std::string(assignment) + "' is not FIELD=VALUE");
+  if (equals == std::string_view::npos) throw EditRefused("'" + std::string(assignment) + "' is not FIELD=VALUE");
   const std::string path(assignment.substr(0, equals));
   const std::string_view value = assignment.substr(equals + 1);
 
