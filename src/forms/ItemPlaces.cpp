@@ -88,6 +88,11 @@ void ItemPlaces::SelectSlot(int slot) {
 
 DiabloItem* ItemPlaces::ItemAtSelection() const { return At(SelectedLocation, SelectedColumn, SelectedRow); }
 
+bool ItemPlaces::Selects(ItemLocation location, int column, int row) const {
+  if (location != SelectedLocation || row != SelectedRow) return false;
+  return location == ItemLocation::Equipped || column == SelectedColumn;
+}
+
 QColor ItemPlaces::CellColor(ItemLocation place, int column, int row, bool isCurrent) const {
   return ColorOf(isCurrent && SelectedLocation == place, At(place, column, row));
 }

@@ -47,6 +47,8 @@ class ItemPlaces {
   void SelectCell(model::ItemLocation location, int column, int row);
   void SelectSlot(int slot);  // SelectedColumn keeps its value
   model::DiabloItem* ItemAtSelection() const;
+  // Whether that place is the selected one (for Equipped, `row` is the slot).
+  bool Selects(model::ItemLocation location, int column, int row) const;
 
   QColor CellColor(model::ItemLocation place, int column, int row, bool isCurrent) const;
   QColor SlotColor(int slot) const;

@@ -36,6 +36,11 @@ void TItemEditForm::WireEvents() {
   CubeGrid->OnSelectCell = [this](int col, int row) { CubeGridSelectCell(col, row); };
   BeltGrid->OnSelectCell = [this](int col, int row) { BeltGridSelectCell(col, row); };
 
+  InventoryGrid->OnTabEnter = [this] { InventoryGridTabEnter(); };
+  StashGrid->OnTabEnter = [this] { StashGridTabEnter(); };
+  CubeGrid->OnTabEnter = [this] { CubeGridTabEnter(); };
+  BeltGrid->OnTabEnter = [this] { BeltGridTabEnter(); };
+
   HeadShape->OnMouseDown = [this](Qt::MouseButton) { HeadShapeMouseDown(); };
   AmuletShape->OnMouseDown = [this](Qt::MouseButton) { AmuletShapeMouseDown(); };
   ChestShape->OnMouseDown = [this](Qt::MouseButton) { ChestShapeMouseDown(); };
@@ -46,6 +51,8 @@ void TItemEditForm::WireEvents() {
   BeltShape->OnMouseDown = [this](Qt::MouseButton) { BeltShapeMouseDown(); };
   FeetShape->OnMouseDown = [this](Qt::MouseButton) { FeetShapeMouseDown(); };
   HandShape->OnMouseDown = [this](Qt::MouseButton) { HandShapeMouseDown(); };
+  EquippedGroupBox->OnSelectShape = [this](int index) { EquippedGroupBoxSelectShape(index); };
+  EquippedGroupBox->OnTabEnter = [this] { EquippedGroupBoxTabEnter(); };
 
   SocketedCheckBox->OnClick = [this] { SocketedCheckBoxClick(); };
   IdentifiedCheckBox->OnClick = [this] { IdentifiedCheckBoxClick(); };
@@ -87,6 +94,17 @@ void TItemEditForm::GridDrawCell(ui::DrawGrid* grid, ItemLocation place, int col
 void TItemEditForm::GridSelectCell(ItemLocation place, int col, int row) {
   Places.SelectCell(place, col, row);
   ShowItem(Places.ItemAtSelection());
+}
+
+// Tab chooses a place as a click would, unless it is the selection already:
+// the details then keep what they show, an entry just refused included.
+void TItemEditForm::GridTabEnter(ui::DrawGrid* grid, ItemLocation place) {
+  if (!Places.Selects(place, grid->Col(), grid->Row())) GridSelectCell(place, grid->Col(), grid->Row());
+}
+
+void TItemEditForm::EquippedGroupBoxTabEnter() {
+  const int slot = itemplaces::FirstShapeSlot + EquippedGroupBox->CurrentShape();
+  if (!Places.Selects(ItemLocation::Equipped, 0, slot)) SlotShapeMouseDown(slot);
 }
 
 void TItemEditForm::SlotShapeMouseDown(int slot) {

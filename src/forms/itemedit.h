@@ -17,6 +17,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Shape.h"
+#include "ui/ShapeGroup.h"
 
 class TMDIChild;
 
@@ -41,7 +42,7 @@ class TItemEditForm : public ui::Form {
   ui::Label* Label1;
   ui::DrawGrid* InventoryGrid;
 
-  ui::GroupBox* EquippedGroupBox;
+  ui::ShapeGroup* EquippedGroupBox;
   ui::Shape* HeadShape;
   ui::Shape* AmuletShape;
   ui::Shape* ChestShape;
@@ -94,6 +95,11 @@ class TItemEditForm : public ui::Form {
     GridDrawCell(BeltGrid, model::ItemLocation::Belt, col, row, rect, isCurrent);
   }
 
+  void InventoryGridTabEnter() { GridTabEnter(InventoryGrid, model::ItemLocation::Inventory); }
+  void StashGridTabEnter() { GridTabEnter(StashGrid, model::ItemLocation::Stash); }
+  void CubeGridTabEnter() { GridTabEnter(CubeGrid, model::ItemLocation::Cube); }
+  void BeltGridTabEnter() { GridTabEnter(BeltGrid, model::ItemLocation::Belt); }
+
   void InventoryGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Inventory, col, row); }
   void StashGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Stash, col, row); }
   void CubeGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Cube, col, row); }
@@ -109,6 +115,9 @@ class TItemEditForm : public ui::Form {
   void BeltShapeMouseDown() { SlotShapeMouseDown(8); }
   void FeetShapeMouseDown() { SlotShapeMouseDown(9); }
   void HandShapeMouseDown() { SlotShapeMouseDown(10); }
+  // The keyboard reached the shape at `index` of SlotShapes(): as a click on it.
+  void EquippedGroupBoxSelectShape(int index) { SlotShapeMouseDown(itemplaces::FirstShapeSlot + index); }
+  void EquippedGroupBoxTabEnter();
 
   void SocketedCheckBoxClick();
   void IdentifiedCheckBoxClick();
@@ -142,6 +151,7 @@ class TItemEditForm : public ui::Form {
   // One implementation for the four grids and the ten shapes.
   void GridDrawCell(ui::DrawGrid* grid, model::ItemLocation place, int col, int row, QRect rect, bool isCurrent);
   void GridSelectCell(model::ItemLocation place, int col, int row);
+  void GridTabEnter(ui::DrawGrid* grid, model::ItemLocation place);
   void SlotShapeMouseDown(int slot);
 
   // The three 8-bit values: refuse above 255, store the low eight bits, show back.

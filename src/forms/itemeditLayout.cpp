@@ -21,7 +21,7 @@ void TItemEditForm::CreateControls() {
   Label1                = new ui::Label(this, {"Label1", {177, 255, 0, 0}}, "Inventory:");
   InventoryGrid         = new ui::DrawGrid(this, {"InventoryGrid", {174, 271, 264, 107}}, 10, 4);
 
-  EquippedGroupBox      = new ui::GroupBox(this, {"EquippedGroupBox", {18, 11, 286, 214}}, "Equipped Items");
+  EquippedGroupBox      = new ui::ShapeGroup(this, {"EquippedGroupBox", {18, 11, 286, 214}}, "Equipped Items");
   HeadShape             = new ui::Shape(EquippedGroupBox, {"HeadShape", {109, 14, 47, 47}}, ShapeKind::Circle);
   AmuletShape           = new ui::Shape(EquippedGroupBox, {"AmuletShape", {155, 49, 24, 23}}, ShapeKind::Rectangle);
   ChestShape            = new ui::Shape(EquippedGroupBox, {"ChestShape", {103, 76, 64, 88}}, ShapeKind::RoundRect);
@@ -68,6 +68,7 @@ void TItemEditForm::CreateControls() {
   // clang-format on
 
   for (ui::Shape* shape : SlotShapes()) shape->SetBrushColor(itemplaces::Silver);
+  EquippedGroupBox->SetShapes(SlotShapes());
   RowsEdit->setEnabled(false);
   ColumnsEdit->setEnabled(false);
   ItemDescriptionEdit->setEnabled(false);

@@ -3,10 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 #include <algorithm>
+
+#include "FocusFrame.h"
+#include "TabEntry.h"
 
 namespace ui {
 
@@ -21,6 +22,7 @@ DrawGrid::DrawGrid(QWidget* parent, const Place& place, int columns, int rows, i
     : QWidget(parent), columns_(columns), rows_(rows), cellSize_(cellSize) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  new TabEntry(this, [this] { Fire(OnTabEnter); });
   Position(this, parent, place);
 }
 
@@ -52,12 +54,7 @@ void DrawGrid::paintEvent(QPaintEvent* event) {
     }
   }
   canvas_ = nullptr;
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = CellRect(col_, row_);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  if (hasFocus()) DrawFocusFrame(painter, CellRect(col_, row_));
   qDrawWinPanel(&painter, rect(), palette(), true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Edit.h"
 #include "Form.h"
+#include "TabEntry.h"
 #include "Tracking.h"
 
 namespace ui {
@@ -33,6 +34,8 @@ void TrackEditExits() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
     auto* edit = qobject_cast<Edit*>(old);
     if (edit && LeavesForControlOfSameForm(edit, now)) Fire(edit, edit->OnExit);
+    // The control reached comes second, as a click is handled after the exit.
+    if (TabEntry* entry = TabEntry::Of(now)) entry->Arrived();
   });
 }
 

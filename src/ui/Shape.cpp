@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "FocusFrame.h"
+
 namespace ui {
 
 Shape::Shape(QWidget* parent, const Place& place, ShapeKind kind) : QWidget(parent), kind_(kind) {
@@ -14,6 +16,12 @@ Shape::Shape(QWidget* parent, const Place& place, ShapeKind kind) : QWidget(pare
 void Shape::SetBrushColor(const QColor& color) {
   if (color == brush_) return;
   brush_ = color;
+  update();
+}
+
+void Shape::SetFocusFrame(bool shown) {
+  if (shown == focusFrame_) return;
+  focusFrame_ = shown;
   update();
 }
 
@@ -40,6 +48,7 @@ void Shape::paintEvent(QPaintEvent*) {
       break;
     }
   }
+  if (focusFrame_) DrawFocusFrame(painter, rect());
 }
 
 void Shape::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,9 @@ class Shape : public QWidget {
   ShapeKind Kind() const { return kind_; }
   QColor BrushColor() const { return brush_; }
   void SetBrushColor(const QColor& color);
+  // Set by the group that leads the keyboard to this shape (ShapeGroup).
+  bool HasFocusFrame() const { return focusFrame_; }
+  void SetFocusFrame(bool shown);
 
   std::function<void(Qt::MouseButton)> OnMouseDown;
 
@@ -27,6 +30,7 @@ class Shape : public QWidget {
  private:
   ShapeKind kind_;
   QColor brush_ = Qt::white;
+  bool focusFrame_ = false;
 };
 
 }  // namespace ui

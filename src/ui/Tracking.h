@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// Edit.OnExit: the focus left an edit for another control of the same form.
+// Edit.OnExit: the focus left an edit for another control of the same form;
+// then the TabEntry of the control that Tab brought it to.
 void TrackEditExits();
 // Application hint: the long hint of the control under the mouse.
 void TrackHints();

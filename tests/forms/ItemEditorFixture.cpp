@@ -49,6 +49,27 @@ QColor ItemEditorTest::CellColor(ui::DrawGrid* grid, int col, int row) {
   return image.pixelColor(centre);
 }
 
+bool ItemEditorTest::ShowsFocusFrame(QWidget* control, QRect bounds) {
+  const QImage image = control->grab().toImage();
+  const QRect frame = bounds.adjusted(2, 2, -2, -2);
+  int white = 0, black = 0, all = 0;
+  auto look = [&](int x, int y) {
+    const QColor color = image.pixelColor(QPoint(x, y) * image.devicePixelRatio());
+    white += color == Qt::white;
+    black += color == Qt::black;
+    ++all;
+  };
+  for (int x = frame.left(); x <= frame.right(); ++x) {
+    look(x, frame.top());
+    look(x, frame.bottom());
+  }
+  for (int y = frame.top() + 1; y < frame.bottom(); ++y) {
+    look(frame.left(), y);
+    look(frame.right(), y);
+  }
+  return white > all / 3 && black > all / 3;
+}
+
 fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record); }
 
 void ItemEditorTest::LoadItem(const fixture::Bytes& file, const QString& name) {

@@ -25,6 +25,13 @@ class ItemEditorTest : public uitest::ScratchFilesTest {
   static void ClickCell(ui::DrawGrid* grid, int col, int row, Qt::MouseButton button = Qt::LeftButton);
   // The colour painted at the centre of a cell.
   static QColor CellColor(ui::DrawGrid* grid, int col, int row);
+  // Whether the focus frame (white and black dots) shows inside `bounds` of
+  // `control`, two pixels in from its edge; no fill of a cell or shape is white.
+  static bool ShowsFocusFrame(QWidget* control, QRect bounds);
+  static bool ShowsFocusFrame(ui::DrawGrid* grid, int col, int row) {
+    return ShowsFocusFrame(grid, grid->CellRect(col, row));
+  }
+  static bool ShowsFocusFrame(ui::Shape* shape) { return ShowsFocusFrame(shape, shape->rect()); }
 
   // The character's record as it would be written.
   fixture::Bytes Image() const;

@@ -208,12 +208,15 @@ TEST_F(ItemEditorTest, ShowingRecordsNeverChangesThem) {
 }
 
 TEST_F(ItemEditorTest, TabWalksTheControlsInTheirDesignedOrder) {
-  OpenEditorFor({Item(1).At(Place::Inventory, 0, 0)});
-  ClickCell(editor_->InventoryGrid, 0, 0);  // enables every detail control
-  const std::vector<QString> order{"InventoryGrid", "StashGrid",         "CubeGrid",          "BeltGrid",
-                                   "CurrentDurabilityEdit", "MaxDurabilityEdit", "QuantityEdit", "SaveButton",
-                                   "LoadButton",    "SocketedCheckBox",  "IdentifiedCheckBox", "ItemDescriptionEdit",
-                                   "RowsEdit",      "ColumnsEdit"};
+  // Tab chooses each place it reaches; a record in each keeps every detail control enabled.
+  OpenEditorFor({Item(1).At(Place::Inventory, 0, 0), Item(2).At(Place::Stash, 0, 0), Item(3).At(Place::Cube, 0, 0),
+                 Item(4).At(Place::Equipped, 0, 1), Item(5).At(Place::Belt, 0, 0)});
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  const std::vector<QString> order{"InventoryGrid",      "StashGrid",           "CubeGrid",
+                                   "EquippedGroupBox",   "BeltGrid",            "CurrentDurabilityEdit",
+                                   "MaxDurabilityEdit",  "QuantityEdit",        "SaveButton",
+                                   "LoadButton",         "SocketedCheckBox",    "IdentifiedCheckBox",
+                                   "ItemDescriptionEdit", "RowsEdit",           "ColumnsEdit"};
   std::vector<QString> visited{QApplication::focusWidget()->objectName()};
   for (std::size_t i = 1; i < order.size(); ++i) {
     uitest::PressKey(Qt::Key_Tab);

@@ -40,9 +40,10 @@ TEST_F(ItemEditorTest, SavingWritesTheSelectedRecordWithItsSizeAndDescription) {
   const Item item = Item(5).At(Place::Cube, 2, 3).Quantity(14);
   OpenEditorFor({Item(4).At(Place::Cube, 0, 0), item});
   ClickCell(editor_->CubeGrid, 2, 3);
-  uitest::CommitText(editor_->RowsEdit, "2");
-  uitest::CommitText(editor_->ColumnsEdit, "3");
   uitest::CommitText(editor_->ItemDescriptionEdit, "Rune blade");
+  uitest::CommitText(editor_->RowsEdit, "2");
+  uitest::TypeInto(editor_->ColumnsEdit, "3");  // Tab from the last control would choose an inventory cell
+  uitest::ClickInto(editor_->RowsEdit);
   const fixture::Bytes before = Image();
 
   Prompts().AnswerNextDialog(PathOf("blade.item"));

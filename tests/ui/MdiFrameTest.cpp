@@ -298,6 +298,15 @@ TEST_F(MdiFrameTest, AChildSmallerThanItsDesignScrollsToEveryControl) {
   const QRect shown(child->Last->mapTo(view, QPoint(0, 0)), child->Last->size());
   EXPECT_TRUE(view->rect().contains(shown)) << "shown at " << shown.x() << "," << shown.y();
 
+  // Tab goes round the form's controls, never stopping on the frame window,
+  // so that the edit left sees a control of its own form take over.
+  int exits = 0;
+  child->Last->OnExit = [&exits] { ++exits; };
+  uitest::PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(child->First->hasFocus());
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(child->mapTo(view, QPoint(0, 0)), QPoint(0, 0)) << "scrolled back to the first edit";
+
   // A window larger than the design stretches the form instead.
   child->SubWindow()->resize(400, 300);
   uitest::ProcessEvents();

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "Events.h"
+#include "Panel.h"
+
+namespace ui {
+
+class Shape;
+
+// A group box of shapes that the keyboard reaches, since a shape never takes
+// the focus itself. The group takes the focus at its place in the keyboard
+// order; the arrow keys move among its shapes in the order given, and the
+// shape reached shows a focus frame. An arrow key reaching a shape fires
+// OnSelectShape, as a click on the shape fires its OnMouseDown; a click makes
+// that shape the current one too.
+class ShapeGroup : public GroupBox {
+  Q_OBJECT
+ public:
+  ShapeGroup(QWidget* parent, const Place& place, const QString& caption);
+
+  // The shapes in keyboard order; the first is current to begin with.
+  void SetShapes(std::vector<Shape*> shapes);
+  int CurrentShape() const { return current_; }
+
+  // (index in the order given): an arrow key reached that shape.
+  std::function<void(int)> OnSelectShape;
+  // Tab brought the focus here (as DrawGrid::OnTabEnter).
+  Handler OnTabEnter;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void MakeCurrent(int index);
+  void ShowFocusFrame(bool shown);
+  std::vector<Shape*> shapes_;
+  int current_ = 0;
+};
+
+}  // namespace ui
