@@ -24,7 +24,7 @@ bool MayDiscardChanges(const TMDIChild& window, const QString& replacedBy) {
                         .Default = ui::Answer::Cancel}) == ui::Answer::Discard;
 }
 
-QString BackupRow(const storage::Backup& backup) {
+QString TimeText(const storage::Backup& backup) {
   return backup.Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
@@ -80,7 +80,7 @@ void TMDIChild::LoadBackup() {
                                 "comes in as unsaved changes; save to put it back in place of the file.",
                         .Columns = {"Time", "Size"},
                         .ChooseButton = "&Load"};
-  for (const storage::Backup& backup : backups) choice.Rows.push_back({BackupRow(backup), SizeText(backup.Size)});
+  for (const storage::Backup& backup : backups) choice.Rows.push_back({TimeText(backup), SizeText(backup.Size)});
   const std::optional<int> chosen = Prompts().Choose(choice);
   if (!chosen) return;
   if (!MayDiscardChanges(*this, "load the backup of " + choice.Rows[static_cast<std::size_t>(*chosen)][0])) return;
