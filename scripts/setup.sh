@@ -9,7 +9,8 @@ packages=(
   fonts-liberation
   nlohmann-json3-dev libcli11-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth xdotool
+  librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, runs each fuzz target for a bounded number of
-# inputs, then builds everything with the sanitizers and runs every test on
-# Qt's offscreen platform. The test summary is the last thing printed.
+# inputs, tests the Release build as installed and on a virtual display, then
+# builds everything with the sanitizers and runs every test on Qt's offscreen
+# platform. The test summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
 scripts/fuzz.sh
+
+# The program as shipped: a Release build, its Debian package, and the program
+# itself driven on a virtual X display.
+scripts/build-release.sh verdanex verdanex_e2e_saves
+ctest --test-dir build/release -L desktop --output-on-failure
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERDANEX_SANITIZE=ON

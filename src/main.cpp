@@ -1,6 +1,7 @@
 // Start-up: the command line, the application object, its title, the main
 // window, the saves named on the command line, the message loop.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "AppInfo.h"
@@ -12,11 +13,14 @@ int main(int argc, char** argv) {
   const StartRequest request = ReadCommandLine(argc, argv);
   if (request.ExitCode) return *request.ExitCode;
 
-  // Settings are kept under the organisation's and the title's names.
+  // The settings file is named after these two: ~/.config/Verdanex/Verdanex.conf.
   QCoreApplication::setOrganizationName(QString::fromLatin1(app::Name));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(app::Version));
   ui::Application().Initialize(argc, argv);
   ui::Application().SetTitle(app::Name);
+  // The desktop pairs the windows with the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(app::Id));
+  QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(app::Id)));
   auto* mainForm = ui::CreateForm<TMainForm>();
   ui::Application().SetMainForm(mainForm);
   // Opened once the main window shows, so that their messages have a window to sit on.

@@ -1,0 +1,17 @@
+# The Debian package: `cpack -G DEB` in a build folder, after building the
+# program (`cmake --build . --target verdanex`). Its dependencies are the
+# packages of the libraries the binary links (dpkg-shlibdeps).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME verdanex)
+set(CPACK_PACKAGE_VENDOR Verdanex)
+set(CPACK_PACKAGE_CONTACT "Verdanex <packages@verdanex.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Opens a single-player character save (*.d2s) of the first release of Diablo II, changes the character's name, difficulty, class, levels, experience, gold, attributes, skills, act access, waypoints and quest flags, moves single items in and out through item files, and writes every byte it does not interpret back unchanged.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

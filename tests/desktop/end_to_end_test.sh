@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program on a real X server: it opens a built save named on its
+# command line; the name field is clicked, a new name typed and the save keys
+# pressed, as a person would; then the file holds exactly the expected bytes.
+# Skipped (exit status 77) only when no X server can be started.
+#   end_to_end_test.sh VERDANEX SAVE_WRITER
+set -euo pipefail
+screen=(-s "-screen 0 1280x1024x24")
+
+if [ "${1:-}" = --inside ]; then
+  # Runs on the virtual display.
+  verdanex=$2
+  save=$3
+  "$verdanex" "$save" &
+  program=$!
+  window=$(timeout 20 xdotool search --sync --name '^Verdanex$' | head -n 1)
+  xdotool windowfocus --sync "$window"
+  # The name field: the new character window sits at the frame's top left,
+  # below the menu bar, the tool bar and its own title bar; the field's
+  # designed place in it is 95, 7 (121 by 22).
+  xdotool mousemove --window "$window" 157 90 click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 Zerae
+  xdotool key ctrl+s
+  # The program ends once the save is on disk and it is asked to.
+  sleep 0.5
+  xdotool key ctrl+q
+  timeout 10 tail --pid="$program" -f /dev/null
+  exit 0
+fi
+
+verdanex=$1
+writer=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! xvfb-run -a "${screen[@]}" true >/dev/null 2>&1; then
+  echo "SKIP: no X server could be started (xvfb-run -a true failed), so the real program cannot be driven"
+  exit 77
+fi
+
+"$writer" "$work"
+# A first run: no settings of the user's are read or written.
+export XDG_CONFIG_HOME=$work/config
+xvfb-run -a "${screen[@]}" "$0" --inside "$verdanex" "$work/hero.d2s"
+if ! cmp "$work/hero.d2s" "$work/expected.d2s"; then
+  echo "FAIL: the saved file differs from the expected bytes (offset, saved, expected):"
+  cmp -l "$work/hero.d2s" "$work/expected.d2s" | head -n 20 || true
+  exit 1
+fi
+echo "PASS: renamed through the keyboard and saved with the shortcut; $(stat -c %s "$work/hero.d2s") bytes as expected"
