@@ -86,7 +86,7 @@ void TMainForm::ClearRecentFilesClick() {
 }
 
 void TMainForm::HelpAboutItemClick() {
-  const QString text = QStringLiteral("%1 %2\n%3.\n\nLicense: %4 (%5).\nQt %6")
+  const QString text = QStringLiteral("%1 %2\n%3.\n\nLicense: %4 (%5).\nRunning on Qt %6.")
                            .arg(app::Name, app::Version, app::Description, app::License, app::LicenseName,
                                 QString::fromLatin1(qVersion()));
   ui::Application().CurrentPrompts().Message(text, QStringLiteral("About %1").arg(app::Name), ui::MessageIcon::None);
