@@ -301,7 +301,7 @@ void TMainForm::CopyItemClick() {
 }
 
 void TMainForm::PasteItemClick() {
-  if (ui::Edit* edit = FocusedEdit()) edit->paste();
+  if (ui::Edit* edit = FocusedEdit()) edit->Paste();
 }
 
 void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }

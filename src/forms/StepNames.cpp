@@ -16,7 +16,7 @@ struct StepName {
   const char* Step;          // nothing: a box whose caption names it (a waypoint)
 };
 
-// Both windows' controls that change a record. The controls the person only
+// The controls and commands that change a record. The controls the person only
 // looks with (act, difficulty and quest lists, grids, shapes) make no step.
 constexpr std::array StepNames = std::to_array<StepName>({
     // character window
@@ -73,6 +73,9 @@ constexpr std::array StepNames = std::to_array<StepName>({
     {"ColumnsEdit", "Columns"},
     {"ItemDescriptionEdit", "Item Description"},
     {"LoadButton", "Load item"},
+    // main window
+    {"FileReloadItem", "Reload"},
+    {"FileBackupsItem", "Load backup"},
 });
 
 std::string StepNameOf(const QObject* control) {

@@ -58,15 +58,32 @@ void Edit::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    Paste();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }
 
-// A writable edit's standard menu starts with Undo, Redo and a separator.
+// A writable edit's standard menu: Undo, Redo, a separator, Cut, Copy, Paste...
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  if (!isReadOnly())
-    for (QAction* action : menu->actions().first(3)) menu->removeAction(action);
+  if (!isReadOnly()) {
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions.first(3)) menu->removeAction(action);
+    QAction* paste = actions[5];
+    paste->disconnect();
+    connect(paste, &QAction::triggered, this, &Edit::Paste);
+  }
   menu->exec(event->globalPos());
+}
+
+// The selection goes first, as the first key typed would take it, so the
+// limit that holds is the one of the text left.
+void Edit::Paste() {
+  if (isReadOnly()) return;
+  if (hasSelectedText()) del();
+  paste();
 }
 
 int Edit::MaxLength() const { return maxLength_; }

@@ -22,6 +22,9 @@ class Edit : public QLineEdit {
   void SetText(const QString& text);
   int MaxLength() const;  // 0 = no limit
   void SetMaxLength(int maxLength);
+  // Puts the clipboard's text in as typing it would: over the selection, and
+  // bound by the limit as typing is (Paste keys and the context menu too).
+  void Paste();
   // Commits the text as leaving the edit does; false when OnExit failed.
   bool Commit() { return Fire(OnExit); }
 

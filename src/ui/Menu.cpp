@@ -18,7 +18,7 @@ MenuItem::MenuItem(QObject* owner, const char* name, QAction* action, QMenu* sub
     connect(subMenu_, &QMenu::aboutToHide, this, [] { Application().SetHint(QString()); });
     connect(subMenu_, &QMenu::aboutToShow, this, [this] { Fire(OnPopup); });
   } else {
-    connect(action_, &QAction::triggered, this, [this] { Fire(OnClick); });
+    connect(action_, &QAction::triggered, this, [this] { Fire(this, OnClick); });
   }
 }
 

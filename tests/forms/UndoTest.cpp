@@ -178,3 +178,210 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoTakesBackAndRedoDoesAgain) {
     CloseAll();
   }
 }
+
+// The loaded record is destroyed by the undo; nothing may point at it, and the
+// place it filled is empty again when chosen later.
+TEST_F(UndoTest, AnItemLoadedIntoAnEmptyPlaceAndUndoneIsGoneFromItemsAndEveryTable) {
+  OpenCharacter(SampleSave());
+  OpenEditor();
+  const model::RecordImage before = model::ImageOf(character_->Record);
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  LoadItem(fixture::ItemFile(Item(9).At(Place::Inventory, 0, 0).Record(), 2, 1, "Short Sword"));
+  ASSERT_EQ(character_->Record.Items.size(), 3u);
+  ASSERT_EQ(fixture::ItemCountIn(Image()), 3);
+  ASSERT_NE(editor_->Places.At(model::ItemLocation::Inventory, 0, 0), nullptr);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
+
+  Undo();
+  EXPECT_EQ(model::ImageOf(character_->Record), before);
+  ASSERT_EQ(character_->Record.Items.size(), 2u);
+  EXPECT_EQ(fixture::ItemCountIn(Image()), 2);
+  EXPECT_EQ(character_->ItemCountCaption->Caption(), "Number of items: 2");
+  EXPECT_EQ(editor_->Places.At(model::ItemLocation::Inventory, 0, 0), nullptr);
+  EXPECT_EQ(editor_->Places.SelectedItem, nullptr);
+  // Every entry of the tables is one of the records there are now.
+  const auto belongs = [this](const model::DiabloItem* entry) {
+    if (!entry) return true;
+    for (const auto& item : character_->Record.Items)
+      if (item.get() == entry) return true;
+    return false;
+  };
+  for (const auto& column : editor_->Places.InventorySlots)
+    for (const model::DiabloItem* entry : column) EXPECT_TRUE(belongs(entry));
+  for (const model::DiabloItem* entry : editor_->Places.EquippedSlots) EXPECT_TRUE(belongs(entry));
+  EXPECT_EQ(editor_->Places.At(model::ItemLocation::Equipped, 0, 1), character_->Record.Items[1].get());
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Gray) << "the selected place, empty";
+  EXPECT_FALSE(editor_->QuantityEdit->isEnabled());
+
+  // A later choice of the place shows it empty, and the edits write nowhere.
+  ClickCell(editor_->InventoryGrid, 4, 2);
+  EXPECT_EQ(editor_->QuantityEdit->Text(), "7");
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  EXPECT_EQ(editor_->Places.SelectedItem, nullptr);
+  EXPECT_FALSE(editor_->QuantityEdit->isEnabled());
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Gray);
+  EXPECT_EQ(model::ImageOf(character_->Record), before);
+
+  Redo();
+  ASSERT_EQ(character_->Record.Items.size(), 3u);
+  EXPECT_EQ(character_->Record.Items[2]->Description, "Short Sword");
+  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record.Items[2].get());
+  EXPECT_EQ(editor_->ItemDescriptionEdit->Text(), "Short Sword");
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
+}
+
+TEST_F(UndoTest, AnItemLoadedOverAnotherAndUndoneBringsTheOldOneBackInItsPlace) {
+  OpenCharacter(SampleSave());
+  OpenEditor();
+  const fixture::Bytes before = Image();
+  ClickCell(editor_->InventoryGrid, 4, 2);
+  LoadItem(fixture::ItemFile(Item(9).Quantity(99).Record(), 1, 1, "Arrows"));
+  ASSERT_EQ(editor_->QuantityEdit->Text(), "99");
+
+  Undo();
+  EXPECT_EQ(Image(), before);
+  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record.Items[0].get());
+  EXPECT_EQ(editor_->QuantityEdit->Text(), "7");
+  uitest::CommitText(editor_->QuantityEdit, "8");
+  EXPECT_EQ(character_->Record.Items[0]->Quantity(), 8) << "the edits write into the record there is now";
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Quantity");
+  EXPECT_FALSE(main_->RedoItem->Enabled()) << "a new step drops the load undone";
+}
+
+// Saving keeps the history: undo goes back past the save, which makes the
+// window modified again, and redo comes back to what is on disk.
+TEST_F(UndoTest, UndoReachesPastASave) {
+  const fixture::Bytes original = SampleSave();
+  OpenCharacter(original);
+  const QString path = character_->FileName;
+  uitest::TypeInto(character_->CharNameEdit, "Kas");
+  uitest::TypeInto(character_->CharNameEdit, "Kashya");  // still the same visit to the edit
+  uitest::Trigger(main_->FileSaveItem->Action());
+  ASSERT_TRUE(Messages().empty());
+  const fixture::Bytes saved = ReadFile(path);
+  EXPECT_FALSE(character_->Modified());
+
+  uitest::TypeInto(character_->CharNameEdit, "Akara");
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Character Name");
+  Undo();
+  EXPECT_EQ(Image(), saved) << "the typing after the save is a step of its own";
+  EXPECT_FALSE(character_->Modified());
+  EXPECT_EQ(character_->CharNameEdit->Text(), "Kashya");
+
+  Undo();
+  EXPECT_EQ(Image(), original);
+  EXPECT_TRUE(character_->Modified());
+  EXPECT_TRUE(character_->isWindowModified());
+  EXPECT_EQ(character_->CharNameEdit->Text(), "Tester");
+  EXPECT_FALSE(main_->UndoItem->Enabled());
+
+  Redo();
+  EXPECT_EQ(Image(), saved);
+  EXPECT_FALSE(character_->isWindowModified());
+  EXPECT_EQ(ReadFile(path), saved) << "undo and redo write nothing";
+}
+
+// The item editor's changes are steps of its character: Undo acts on that
+// character from either window, and both show the result.
+TEST_F(UndoTest, UndoWithBothWindowsOpenActsOnTheOneCharacter) {
+  OpenCharacter(SampleSave());
+  TMDIChild* other = character_;
+  OpenCharacter(SampleSave(), "other.d2s");
+  const fixture::Bytes original = Image();
+  OpenEditor();
+
+  uitest::Click(character_->Stage1CheckBox);
+  const fixture::Bytes questDone = Image();
+  ASSERT_NE(questDone, original);
+  const bool stage1 = character_->Stage1CheckBox->Checked();
+  ClickCell(editor_->InventoryGrid, 4, 2);
+  uitest::Click(editor_->IdentifiedCheckBox);
+  ASSERT_TRUE(editor_->IdentifiedCheckBox->Checked());
+
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Identified");
+  Undo();
+  EXPECT_EQ(Image(), questDone);
+  EXPECT_FALSE(editor_->IdentifiedCheckBox->Checked());
+  EXPECT_EQ(character_->Stage1CheckBox->Checked(), stage1);
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Stage 1");
+
+  uitest::ClickInto(character_->StrengthEdit);
+  ASSERT_EQ(main_->MdiFrame->ActiveChild(), character_);
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Stage 1");
+  EXPECT_EQ(main_->RedoItem->Caption(), "&Redo Identified");
+  Undo();
+  EXPECT_EQ(Image(), original);
+  EXPECT_EQ(character_->Stage1CheckBox->Checked(), !stage1);
+  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record.Items[0].get());
+  EXPECT_FALSE(character_->Modified());
+
+  // Another character has a history of its own.
+  uitest::ClickInto(other->StrengthEdit);
+  ASSERT_EQ(main_->MdiFrame->ActiveChild(), other);
+  EXPECT_FALSE(main_->UndoItem->Enabled());
+  EXPECT_FALSE(main_->RedoItem->Enabled());
+  ClickCell(editor_->InventoryGrid, 4, 2);
+  ASSERT_EQ(main_->MdiFrame->ActiveChild(), editor_);
+  EXPECT_EQ(main_->RedoItem->Caption(), "&Redo Stage 1");
+}
+
+// A value still being typed is the newest change: Undo commits it first and
+// takes it back; a text that cannot be committed is reported and nothing is undone.
+TEST_F(UndoTest, AnEntryStillBeingTypedIsWhatUndoTakesBack) {
+  OpenCharacter(SampleSave());
+  uitest::CommitText(character_->LevelEdit, "12");
+  const fixture::Bytes levelSet = Image();
+  uitest::TypeInto(character_->GoldStashEdit, "500");
+
+  Undo();
+  EXPECT_EQ(Image(), levelSet);
+  EXPECT_EQ(character_->GoldStashEdit->Text(), "0");
+  EXPECT_EQ(main_->RedoItem->Caption(), "&Redo Gold in stash");
+
+  uitest::TypeInto(character_->GoldStashEdit, "lots");
+  Undo();
+  ASSERT_EQ(Messages().size(), 1u);
+  uitest::ExpectConversionReport(Messages()[0], "'lots' is not a valid integer value.");
+  EXPECT_EQ(Image(), levelSet);
+  EXPECT_EQ(character_->GoldStashEdit->Text(), "lots");
+  EXPECT_EQ(main_->RedoItem->Caption(), "&Redo Gold in stash");
+}
+
+// Ctrl+Z and the redo keys work wherever the focus is, in an edit too; the
+// tool buttons do what the menu does.
+TEST_F(UndoTest, KeysAndToolButtonsUndoAndRedo) {
+  OpenCharacter(SampleSave());
+  const fixture::Bytes original = Image();
+  uitest::Click(character_->WayPoint3CheckBox);
+  const fixture::Bytes changed = Image();
+  uitest::PressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Image(), original);
+  uitest::PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Image(), changed);
+
+  uitest::ClickInto(character_->StrengthEdit);
+  uitest::PressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Image(), original);
+  EXPECT_FALSE(character_->WayPoint3CheckBox->Checked());
+  uitest::Click(main_->RedoBtn);
+  EXPECT_EQ(Image(), changed);
+  uitest::Click(main_->UndoBtn);
+  EXPECT_EQ(Image(), original);
+  EXPECT_EQ(main_->RedoBtn->toolTip(), "Redo Stony Field");
+  EXPECT_EQ(main_->UndoBtn->toolTip(), "Undo");
+}
+
+// Reading the file again is a step too: the changes it dropped can come back.
+TEST_F(UndoTest, ReloadCanBeUndone) {
+  OpenCharacter(SampleSave());
+  uitest::CommitText(character_->StrengthEdit, "70");
+  const fixture::Bytes edited = Image();
+  Prompts().AnswerNextQuestion(ui::Answer::Discard);
+  uitest::ClickMenuItem(main_->File1, main_->FileReloadItem);
+  ASSERT_EQ(Image(), SampleSave());
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Reload");
+  Undo();
+  EXPECT_EQ(Image(), edited);
+  EXPECT_EQ(character_->StrengthEdit->Text(), "70");
+  EXPECT_TRUE(character_->Modified());
+}

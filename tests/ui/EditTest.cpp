@@ -227,12 +227,38 @@ TEST_F(EditTest, CutCopyAndPasteKeysUseTheClipboard) {
   EXPECT_EQ(form->Events, (std::vector<std::string>{"change 2345", "change 23451"}));
 }
 
+// Over a selected text that the program placed, longer than the limit, a
+// paste is bound as typing over it is.
 TEST_F(EditTest, PastingIsBoundByTheLimitAsTypingIs) {
   QApplication::clipboard()->setText("987654");
   form->First->SetMaxLength(3);
-  uitest::ClickInto(form->First);
-  QTest::keyClick(form->First, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form->First->Text(), "987");
+  const struct {
+    const char* Name;
+    std::function<void(ui::Edit*)> Paste;
+  } ways[] = {
+      {"keys", [](ui::Edit* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+      {"the other keys", [](ui::Edit* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"command", [](ui::Edit* edit) { edit->Paste(); }},
+      {"context menu",
+       [](ui::Edit* edit) {
+         QTimer::singleShot(0, [] {
+           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+           ASSERT_NE(menu, nullptr);
+           menu->actions()[2]->trigger();
+           menu->close();
+         });
+         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+         QApplication::sendEvent(edit, &event);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Name);
+    form->First->SetText("65535");
+    uitest::ClickInto(form->First);
+    form->First->selectAll();
+    way.Paste(form->First);
+    EXPECT_EQ(form->First->Text(), "987");
+  }
 }
 
 // The edit keeps no undo of its own: Undo and Redo are the window's commands,
