@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "AppInfo.h"
 #include "Command.h"
 
 namespace cli {
@@ -36,6 +37,7 @@ int RunCli(const std::vector<std::string>& arguments, const Console& console) {
       "from the shell, with the editor's own rules.",
       "verdanex-cli");
   app.footer(Footer);
+  app.set_version_flag("--version", std::string("verdanex-cli ") + app::Version, "Print the version and exit");
   app.failure_message(FailureMessage);
   app.require_subcommand(1);
   std::vector<Command> commands = {

@@ -1,6 +1,7 @@
 // The command line itself: --help on every command, and usage errors.
 #include <gtest/gtest.h>
 
+#include "AppInfo.h"
 #include "CliRun.h"
 
 namespace clitest {
@@ -30,6 +31,12 @@ TEST(Help, NamesTheExitCodes) {
                 .Out.find("Exit codes: 0 done, or no differences; 1 differences or findings; 2 usage "
                           "error; 3 a file that cannot be read or written."),
             std::string::npos);
+}
+
+TEST(Version, IsPrintedOnStandardOutput) {
+  const Outcome version = Shell({"--version"});
+  EXPECT_EQ(version.Code, 0);
+  EXPECT_EQ(version.Out, std::string("verdanex-cli ") + app::Version + "\n");
 }
 
 class UsageErrors : public testing::TestWithParam<std::vector<std::string>> {};
