@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPointer>
 
+#include "ButtonAccelerators.h"
 #include "Form.h"
 #include "FormStyle.h"
 #include "QtPrompts.h"
@@ -35,6 +36,7 @@ void ApplicationObject::Initialize(int& argc, char** argv) {
   // windows' font was at this size; narrowed, the designed captions fit.
   font.setStretch(kFontStretch);
   QApplication::setFont(font);
+  GiveStandardButtonsAccelerators();
   prompts_ = std::make_unique<QtPrompts>();
   TrackEditExits();
   TrackHints();

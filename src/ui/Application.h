@@ -19,8 +19,8 @@ class ApplicationObject {
   ApplicationObject();
   ~ApplicationObject();
 
-  // Creates the QApplication (Liberation Sans as the application font) and
-  // installs the Qt prompts and the hint tracking.
+  // Creates the QApplication (Liberation Sans as the application font, letters
+  // on Qt's standard buttons) and installs the Qt prompts and the hint tracking.
   void Initialize(int& argc, char** argv);
 
   QString Title() const { return title_; }

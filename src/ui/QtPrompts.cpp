@@ -55,7 +55,6 @@ void QtPrompts::Message(const QString& text, const QString& caption, MessageIcon
   QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
   box.exec();
 }
 

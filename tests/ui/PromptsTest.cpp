@@ -314,3 +314,24 @@ TEST(CompleteChosenPath, AddsTheDefaultExtensionWhereTheDialogDidNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Qt's own boxes and dialogs (About Qt, the file dialog) have accelerators too.
+TEST_F(PromptsTest, QtsStandardButtonsHaveAcceleratorLetters) {
+  QMessageBox box(QMessageBox::NoIcon, "Buttons", "text", QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+  EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "&OK");
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "&Cancel");
+  EXPECT_EQ(box.button(QMessageBox::Close)->text(), "&Close");
+  EXPECT_EQ(QMessageBox(QMessageBox::NoIcon, "Buttons", "text", QMessageBox::Yes).button(QMessageBox::Yes)->text(),
+            "&Yes")
+      << "Qt's own letters stay";
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QStringList texts;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) texts << button->text();
+  EXPECT_TRUE(texts.contains("&Cancel")) << texts.join(", ").toStdString();
+}
+
+}  // namespace
