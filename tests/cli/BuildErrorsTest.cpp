@@ -66,6 +66,12 @@ TEST(SyntaxErrors, SayWhatTheParserFound) {
             "line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'");
 }
 
+TEST(SyntaxErrors, AKeyTwiceInAnObjectIsNamedByItsPath) {
+  EXPECT_EQ(ParseFailure(R"({"gold": {"person": 1, "person": 2}})"), "duplicate key: gold.person");
+  EXPECT_EQ(ParseFailure(R"({"items": [{"a": 1}, {"b": [1, {}], "b": 2}]})"), "duplicate key: items[1].b");
+  EXPECT_EQ(ParseFailure(R"({"a": {"x": 1}, "b": {"x": 1}, "c": [{"x": 1}, {"x": 1}]})"), "parsed");
+}
+
 struct DocumentCase {
   const char* Name;
   std::function<void(Json&)> Edit;

@@ -122,6 +122,7 @@ std::vector<BadDocument> BadDocumentCases() {
       {"NotJson", "save me", "line 1, column 1: syntax error while parsing value - invalid literal; last read: 's'"},
       {"MissingComma", Replaced(valid, "\"level\": 1,", "\"level\": 1"),
        "line 8, column 12: syntax error while parsing object - unexpected string literal; expected '}'"},
+      {"KeyTwice", Replaced(valid, "\"level\": 1,", "\"level\": 1, \"level\": 99,"), "duplicate key: level"},
       {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "missing key: strength"},
       {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "unknown key: note"},
       {"SkillOutOfRange", Replaced(valid, "\"magicArrow\": 1", "\"magicArrow\": 300"),
