@@ -1,0 +1,11 @@
+# verdanex-cli runs where no display is: it must need no GUI library of Qt.
+execute_process(COMMAND readelf -d ${BINARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "readelf could not read ${BINARY}")
+endif()
+string(REGEX MATCHALL "Qt6[A-Za-z]+" libraries "${dynamic}")
+list(REMOVE_DUPLICATES libraries)
+list(REMOVE_ITEM libraries Qt6Core)
+if(libraries)
+  message(FATAL_ERROR "verdanex-cli needs ${libraries}; it may link Qt Core only")
+endif()
