@@ -44,16 +44,15 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
       image, before);
 
   const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
-  // The changes go where the save does not.
-  std::ostream& report = IsStandardStream(output) ? console.Err : console.Out;
-  for (const std::string& change : changes) report << change << "\n";
-
   const std::vector<std::uint8_t> bytes = EncodeImage(image);
   if (arguments.Output.empty() && !IsStandardStream(output) && bytes == EncodeImage(before)) {
     console.Err << "verdanex-cli: nothing changed; " << output << " is as it was\n";
     return Done;
   }
   WriteOutput(output, bytes, Replacing::Save, console);
+  // Told once they are on disk, where the save does not go.
+  std::ostream& report = IsStandardStream(output) ? console.Err : console.Out;
+  for (const std::string& change : changes) report << change << "\n";
   return Done;
 }
 

@@ -1,7 +1,10 @@
 // diff, set and check as a shell runs them.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "CliRun.h"
+#include "FailingDisk.h"
 #include "SaveFileBuilder.h"
 #include "V96SaveBuilder.h"
 
@@ -113,6 +116,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"TooBig", {"items[0].quantity=256"}, "items[0].quantity=256: Max quantity is 255"},
                     Refusal{"NoAssignment", {"level"}, "level: 'level' is not FIELD=VALUE"}),
     [](const auto& info) { return info.param.Name; });
+
+// A full disk, first while the backup is kept, then while the save itself is
+// written: the edit is never reported as saved, and the save keeps its bytes.
+TEST_F(EditCommands, SetOnAFullDiskLeavesTheSaveAsItWas) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  const struct {
+    int FailingWrite;
+    std::string Message;
+  } cases[] = {
+      {1, "could not keep a backup of " + save + " (No space left on device); nothing was written"},
+      {2, "could not write " + save + " (No space left on device); the file there is as it was"},
+  };
+  for (const auto& c : cases) {
+    auto disk = std::make_unique<fixture::FailingDisk>();
+    disk->FailWriteFrom = c.FailingWrite;
+    disk->Error = ENOSPC;
+    const fixture::DiskInUse full(std::move(disk));
+    const Outcome edited = Shell({"set", save, "level=5"});
+    EXPECT_EQ(edited.Code, 3);
+    EXPECT_EQ(edited.Out, "");
+    EXPECT_EQ(edited.Err, "verdanex-cli: " + c.Message + "\n");
+    EXPECT_EQ(ReadFile(save), Sample());
+  }
+}
 
 TEST_F(EditCommands, SetThatChangesNothingLeavesTheSaveAlone) {
   const std::string save = WriteFile("a.d2s", Sample());

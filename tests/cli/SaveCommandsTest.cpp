@@ -137,6 +137,16 @@ std::vector<BadDocument> BadDocumentCases() {
 INSTANTIATE_TEST_SUITE_P(Build, BadDocuments, testing::ValuesIn(BadDocumentCases()),
                          [](const auto& info) { return info.param.Name; });
 
+TEST_F(SaveCommands, AnOutputThatCannotBeWrittenIsAFileProblem) {
+  const std::string save = WriteFile("conan.d2s", Sample());
+  const std::string nowhere = PathOf("no-such-folder/conan.json");
+  const Outcome dumped = Shell({"dump", save, "-o", nowhere});
+  EXPECT_EQ(dumped.Code, 3);
+  EXPECT_EQ(dumped.Out, "");
+  EXPECT_TRUE(dumped.Err.starts_with("verdanex-cli: could not write " + nowhere + " (")) << dumped.Err;
+  EXPECT_TRUE(dumped.Err.ends_with("); the file there is as it was\n")) << dumped.Err;
+}
+
 TEST_F(SaveCommands, AMissingSaveIsAFileProblem) {
   const Outcome shown = Shell({"show", PathOf("missing.d2s")});
   EXPECT_EQ(shown.Code, 3);
