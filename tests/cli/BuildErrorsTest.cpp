@@ -134,6 +134,8 @@ std::vector<DocumentCase> DocumentCases() {
       {"ShortItemRaw", [](Json& d) { d["items"][0]["raw"] = "00"; },
        "items[0].raw: expected the 27 bytes of the record as 54 hex digits"},
       {"ItemsNotAList", [](Json& d) { d["items"] = Json::object(); }, "items: expected a list of items"},
+      {"MoreItemsThanASaveHolds", [](Json& d) { d["items"] = Json::array_t(65536); },
+       "items: 65536 records, more than the 65535 a save can hold"},
       {"RawNotHex", [](Json& d) { d["raw"]["header"][0]["hex"] = "zz"; },
        "raw.header[0].hex: expected hex digits, two per byte"},
       {"RawPastHeader",

@@ -97,4 +97,12 @@ TEST(PutItem, NeverCountsPast65535) {
   EXPECT_TRUE(record.Items.empty());
 }
 
+// A file whose count says less than its records: no more records than a save holds either.
+TEST(PutItem, NeverAddsA65536thRecord) {
+  auto record = fixture::Read(fixture::SaveFile().Items(65535).ItemCount(3).Build());
+  EXPECT_THROW(cli::PutItem(record, {ItemLocation::Inventory, 0, 0}, NewItem(9)), cli::EditRefused);
+  EXPECT_EQ(record.ItemCount, 3);
+  EXPECT_EQ(record.Items.size(), 65535u);
+}
+
 }  // namespace

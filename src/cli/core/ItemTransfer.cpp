@@ -10,7 +10,9 @@ PutOutcome PutItem(model::CharacterRecord& record, const Place& place, std::uniq
   const auto replaced = ItemIndexAt(record, place);
   if (replaced && record.Items[*replaced]->Gemmed())
     throw EditRefused("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
-  if (!replaced && record.ItemCount == std::numeric_limits<std::uint16_t>::max())
+  // Neither the count nor the records may pass the most a save holds; they differ in some files.
+  constexpr std::size_t most = std::numeric_limits<std::uint16_t>::max();
+  if (!replaced && (record.ItemCount == most || record.Items.size() >= most))
     throw EditRefused("The character already holds 65535 items, the most a save can hold.");
 
   model::EncodeLocation(*item, place.Location, place.Row, place.Column);

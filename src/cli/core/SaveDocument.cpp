@@ -9,6 +9,8 @@
 namespace cli {
 namespace {
 
+constexpr std::size_t MaxItemRecords = 65535;
+
 // Creates the objects on the way, each key after those already there.
 void PutAt(Json& document, std::string_view path, Json value) {
   Json* node = &document;
@@ -44,6 +46,10 @@ model::CharacterRecord BuildRecord(const Json& document) {
 
   const Json& items = reader.At("items");
   if (!items.is_array()) throw DocumentError::Value("items", "expected a list of items");
+  // More would make a file larger than any save, which no reader takes.
+  if (items.size() > MaxItemRecords)
+    throw DocumentError::Value("items", std::to_string(items.size()) + " records, more than the " +
+                                            std::to_string(MaxItemRecords) + " a save can hold");
   record.Items.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     auto item = std::make_unique<model::DiabloItem>();
