@@ -49,7 +49,7 @@ Command AddCheckCommand(CLI::App& app, const Console& console) {
               findings.insert(findings.end(), layout.begin(), layout.end());
             }
             for (const Finding& finding : findings) console.Out << finding.Field << ": " << finding.Message << "\n";
-            if (findings.empty()) console.Err << "verdanex-cli: " << *path << ": nothing found\n";
+            if (findings.empty()) console.Err << "verdanex-cli: " << ShownPath(*path) << ": nothing found\n";
             return findings.empty() ? Done : Found;
           }};
 }

@@ -64,6 +64,10 @@ int RunCli(const std::vector<std::string>& arguments, const Console& console) {
   } catch (const CommandFailure& failure) {
     console.Err << "verdanex-cli: " << failure.what() << "\n";
     return failure.Code;
+  } catch (const std::exception& failure) {
+    // Memory running out, say: the files are as they were, since writing comes last.
+    console.Err << "verdanex-cli: " << failure.what() << "\n";
+    return FileProblem;
   }
 }
 

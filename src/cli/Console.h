@@ -29,5 +29,6 @@ class CommandFailure : public std::runtime_error {
 
 // A path of "-" stands for standard input or output.
 inline bool IsStandardStream(const std::string& path) { return path == "-"; }
+inline std::string ShownPath(const std::string& path) { return IsStandardStream(path) ? "standard input" : path; }
 
 }  // namespace cli

@@ -17,7 +17,7 @@ SaveImage Build(const std::string& path, std::string_view text) {
   try {
     return BuildRecord(ParseJsonText(text));
   } catch (const DocumentError& error) {
-    throw CommandFailure(FileProblem, (IsStandardStream(path) ? "standard input" : path) + ": " + error.what());
+    throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
   }
 }
 
@@ -38,7 +38,7 @@ SaveImage ReadSaveOrDocument(const std::string& path, const Console& console) {
   std::vector<std::uint8_t> bytes = ReadDocumentText(path, console);
   if (LooksLikeDocument(bytes)) return Build(path, TextOf(bytes));
   if (bytes.size() > storage::MaxSaveFileSize)
-    throw CommandFailure(FileProblem, path + " is larger than " + std::to_string(storage::MaxSaveFileSize) +
+    throw CommandFailure(FileProblem, ShownPath(path) + " is larger than " + std::to_string(storage::MaxSaveFileSize) +
                                           " bytes, too large to be a save");
   const storage::SaveIdentity identity = storage::IdentifySave(bytes);
   return OpenImage({path, identity, std::move(bytes)}, console);

@@ -19,8 +19,6 @@ QString PathText(const std::string& path) {
   return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
 }
 
-std::string ShownPath(const std::string& path) { return IsStandardStream(path) ? "standard input" : path; }
-
 [[noreturn]] void ReadFailed(const std::string& path, storage::ReadStatus status, std::size_t limit) {
   const std::string shown = ShownPath(path);
   switch (status) {

@@ -21,7 +21,8 @@ std::vector<std::uint8_t> ItemFileOf(const model::CharacterRecord& record, const
                                      const Console& console) {
   const Place place = PlaceArgument(arguments.Place);
   const auto index = ItemIndexAt(record, place);
-  if (!index) throw CommandFailure(UsageError, "there is no item at " + arguments.Place + " in " + arguments.Save);
+  if (!index)
+    throw CommandFailure(UsageError, "there is no item at " + arguments.Place + " in " + ShownPath(arguments.Save));
   const model::DiabloItem& item = *record.Items[*index];
   if (item.Gemmed()) console.Err << "verdanex-cli: Selected item is gemmed, and the gems will NOT be saved with it\n";
   model::MemorySink sink;

@@ -19,11 +19,11 @@ SaveImage OpenImage(const SaveFile& save, const Console& console) {
       break;
     case storage::SaveKind::LaterRelease:
       throw CommandFailure(
-          FileProblem, save.Path + " is a save of version " + std::to_string(save.Identity.Version) + ": " +
+          FileProblem, ShownPath(save.Path) + " is a save of version " + std::to_string(save.Identity.Version) + ": " +
                            storage::ReleaseOfVersion(save.Identity.Version) + ". This tool reads version " +
                            std::to_string(storage::FirstReleaseVersion) + ", the saves of Diablo II's first release");
     case storage::SaveKind::Unknown:
-      console.Err << "verdanex-cli: " << save.Path
+      console.Err << "verdanex-cli: " << ShownPath(save.Path)
                   << " does not look like a first-release character save; reading it as one\n";
       break;
   }

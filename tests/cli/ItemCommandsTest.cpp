@@ -48,7 +48,7 @@ TEST_F(ItemCommands, ImportIntoAnEmptyPlaceAppendsAndCounts) {
   const std::string item = WriteFile("new.item", fixture::ItemFile(Item(9).Record(), 2, 1, "charm"));
   const Outcome imported = Shell({"item", "import", save, "stash:5,3", item});
   EXPECT_EQ(imported.Code, 0) << imported.Err;
-  EXPECT_EQ(imported.Out, item + " put at stash:5,3 as items[3]; itemCount 3 -> 4\n");
+  EXPECT_EQ(imported.Out, "put the item of " + item + " at stash:5,3 as items[3]; itemCount 3 -> 4\n");
   const Bytes after = ReadFile(save);
   EXPECT_EQ(fixture::ItemCountIn(after), 4);
   EXPECT_EQ(Shell({"item", "export", save, "stash:5,3", "-o", "-"}).Code, 0);
@@ -60,7 +60,7 @@ TEST_F(ItemCommands, ImportOverAnItemReplacesItAndPutsTheNewOneLast) {
   const std::string item = WriteFile("new.item", fixture::ItemFile(Item(9).Record(), 0, 0, ""));
   const Outcome imported = Shell({"item", "import", save, "equipped:firstRing", item, "-o", PathOf("b.d2s")});
   EXPECT_EQ(imported.Code, 0) << imported.Err;
-  EXPECT_EQ(imported.Out, item + " put at equipped:firstRing as items[2], replacing the item there\n");
+  EXPECT_EQ(imported.Out, "put the item of " + item + " at equipped:firstRing as items[2], replacing the item there\n");
   const Bytes after = ReadFile(PathOf("b.d2s"));
   EXPECT_EQ(fixture::ItemCountIn(after), 3);
   EXPECT_EQ(fixture::RecordIn(after, 0), Gem.Record());
@@ -93,7 +93,7 @@ TEST_F(ItemCommands, ImportReadsTheItemFromStandardInput) {
   const Outcome imported = Shell({"item", "import", save, "cube:0,0", "-", "-o", "-"},
                                  TextOf(fixture::ItemFile(Item(9).Record(), 0, 0, "")));
   EXPECT_EQ(imported.Code, 0) << imported.Err;
-  EXPECT_EQ(imported.Err, "- put at cube:0,0 as items[3]; itemCount 3 -> 4\n");
+  EXPECT_EQ(imported.Err, "put the item of standard input at cube:0,0 as items[3]; itemCount 3 -> 4\n");
   EXPECT_EQ(Shell({"item", "import", "-", "cube:0,0", "-"}).Code, 2);
 }
 
