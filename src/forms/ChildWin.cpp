@@ -41,8 +41,10 @@ bool TMDIChild::Modified() const { return model::EncodeCharacterRecord(Record) !
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
-  TakeStep();
-  SetModifiedMark(Modified());
+  // One encoding of the record serves the mark and the history.
+  model::RecordImage image = model::ImageOf(Record);
+  SetModifiedMark(image.Bytes != DiskBytes);
+  TakeStep(std::move(image));
 }
 
 void TMDIChild::FormCreate() {

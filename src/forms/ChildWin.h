@@ -8,6 +8,7 @@
 
 #include "model/CharacterRecord.h"
 #include "model/RecordHistory.h"
+#include "model/RecordImage.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -212,9 +213,12 @@ class TMDIChild : public ui::Form {
   void ShowLoadedRecord();
   // The history begins at the record as it is now.
   void StartHistory();
-  // A step for the change that reached the record, named after the control used.
-  void TakeStep();
-  void Restore(const model::RecordHistory::Image& image);
+  // A step for the change that reached the record (`image` is the record's
+  // now), named after the control used.
+  void TakeStep(model::RecordImage image);
+  void MoveThroughHistory(bool (model::RecordHistory::*can)() const,
+                          const model::RecordImage& (model::RecordHistory::*move)());
+  void Restore(const model::RecordImage& image);
   // While a restored image is shown, showing it must not write it.
   bool RestoringRecord = false;
 };

@@ -28,26 +28,25 @@ void TMDIChild::WireHistoryEvents() {
 
 void TMDIChild::StartHistory() { History = model::RecordHistory(model::ImageOf(Record)); }
 
-void TMDIChild::TakeStep() {
+void TMDIChild::TakeStep(model::RecordImage image) {
   if (RestoringRecord) return;
   forms::Step step = forms::StepOfAction();
   const std::uint64_t continuation = step.Control == CharNameEdit ? NameTyping : 0;
-  if (History.Commit(model::ImageOf(Record), std::move(step.Name), continuation)) emit HistoryChanged();
+  if (History.Commit(std::move(image), std::move(step.Name), continuation)) emit HistoryChanged();
 }
 
-void TMDIChild::Undo() {
+void TMDIChild::Undo() { MoveThroughHistory(&model::RecordHistory::CanUndo, &model::RecordHistory::Undo); }
+
+void TMDIChild::Redo() { MoveThroughHistory(&model::RecordHistory::CanRedo, &model::RecordHistory::Redo); }
+
+void TMDIChild::MoveThroughHistory(bool (model::RecordHistory::*can)() const,
+                                   const model::RecordImage& (model::RecordHistory::*move)()) {
   if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
-  TakeStep();
-  if (History.CanUndo()) Restore(History.Undo());
+  TakeStep(model::ImageOf(Record));
+  if ((History.*can)()) Restore((History.*move)());
 }
 
-void TMDIChild::Redo() {
-  if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
-  TakeStep();
-  if (History.CanRedo()) Restore(History.Redo());
-}
-
-void TMDIChild::Restore(const model::RecordHistory::Image& image) {
+void TMDIChild::Restore(const model::RecordImage& image) {
   // The lists of the act panel and of the skills keep what the person chose in
   // them, so that the change taken back is in sight.
   const int actDifficulty = ActDifficultyComboBox->ItemIndex();

@@ -10,16 +10,18 @@
 
 namespace model {
 
+// The values of one item that has any: most items come from the save and have none.
 struct ItemFileValues {
-  std::int32_t Rows = 0;
-  std::int32_t Columns = 0;
+  std::size_t Index;  // in Items
+  std::int32_t Rows;
+  std::int32_t Columns;
   std::string Description;
   bool operator==(const ItemFileValues&) const = default;
 };
 
 struct RecordImage {
   std::vector<std::uint8_t> Bytes;
-  std::vector<ItemFileValues> ItemValues;  // in the order of Items
+  std::vector<ItemFileValues> ItemValues;  // by Index, rising
   bool operator==(const RecordImage&) const = default;
 };
 
