@@ -165,6 +165,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   RecordChanged();
   // Undo goes back to what is on disk now, and on past it.
   History.Seal();
+  emit Saved();
   return true;
 }
 

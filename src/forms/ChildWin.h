@@ -188,6 +188,8 @@ class TMDIChild : public ui::Form {
  signals:
   // A step was made, taken back or done again.
   void HistoryChanged();
+  // The record is on disk at FileName (the recent files follow).
+  void Saved();
 
  protected:
   void FormCreate() override;

@@ -228,6 +228,7 @@ ui::Edit* TMainForm::FocusedEdit() const {
 TMDIChild* TMainForm::NewCharacterWindow(const QString& path) {
   auto* window = MdiFrame->CreateChild<TMDIChild>(path);
   connect(window, &TMDIChild::HistoryChanged, this, &TMainForm::UpdateMenuItems);
+  connect(window, &TMDIChild::Saved, this, [this, window] { RememberFile(window->FileName); });
   return window;
 }
 
@@ -248,8 +249,7 @@ void TMainForm::FileCloseItemClick() {
 }
 
 void TMainForm::FileSaveItemClick() {
-  TMDIChild* character = ActiveCharacterWindow();
-  if (character && character->SaveCharacterData({})) RememberFile(character->FileName);
+  if (TMDIChild* character = ActiveCharacterWindow()) character->SaveCharacterData({});
 }
 
 void TMainForm::FileSaveAsItemClick() {
@@ -258,9 +258,7 @@ void TMainForm::FileSaveAsItemClick() {
 
 bool TMainForm::SaveCharacterAs(TMDIChild& window) {
   SaveDialog1.SetFileName(window.FileName);  // its folder and name; a new character's last folder
-  if (!SaveDialog1.Execute() || !window.SaveCharacterData(SaveDialog1.FileName())) return false;
-  RememberFile(window.FileName);
-  return true;
+  return SaveDialog1.Execute() && window.SaveCharacterData(SaveDialog1.FileName());
 }
 
 void TMainForm::FileReloadItemClick() {

@@ -163,6 +163,21 @@ TEST_F(DesktopTest, TheRecentFilesAreTheLastEightSavesOpenedOrSaved) {
   EXPECT_EQ(RecentItem(1)->Hint(), opened[0]) << "the status line shows the whole path";
 }
 
+// Every save that reaches the disk counts, the one a closing window asks for too.
+TEST_F(DesktopTest, ASaveFromTheCloseQuestionIsAUseOfTheFile) {
+  const QString first = Save("first.d2s", "First");
+  const QString second = Save("second.d2s", "Second");
+  TMDIChild* window = Open(first);
+  Open(second);
+  main_->MdiFrame->BringToFront(window);
+  uitest::TypeInto(window->CharNameEdit, "Changed");
+  Prompts().AnswerNextQuestion(ui::Answer::Save);
+  uitest::Trigger(main_->FileCloseItem->Action());
+  ASSERT_EQ(Prompts().Questions.size(), 1u);
+  EXPECT_EQ(ReadFile(first), SaveFile().Name("Changed").Build());
+  EXPECT_EQ(forms::RecentFiles(), (QStringList{first, second}));
+}
+
 TEST_F(DesktopTest, ChoosingARecentFileOpensItAndAMissingOneIsTakenOffWithAMessage) {
   const QString kept = Save("kept.d2s", "Kept");
   const QString gone = Save("gone.d2s", "Gone");

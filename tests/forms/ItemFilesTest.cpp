@@ -308,3 +308,17 @@ TEST_F(ItemEditorTest, AnItemLoadedBeforeShowsInTheNextEditorAtItsPlace) {
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Navy);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Silver);
 }
+
+// Saving and loading items remember a folder each, apart from the characters'.
+TEST_F(ItemEditorTest, ItemDialogsStartInTheFolderLastUsedForTheirKind) {
+  ASSERT_TRUE(QDir(PathOf("")).mkpath("items"));
+  OpenEditorFor({Item(4).At(Place::Cube, 0, 0)});
+  ClickCell(editor_->CubeGrid, 0, 0);
+  Prompts().AnswerNextDialog(PathOf("items/ring.item"));
+  uitest::Click(editor_->SaveButton);
+  uitest::Click(editor_->SaveButton);  // cancelled
+  uitest::Click(editor_->LoadButton);  // cancelled
+  ASSERT_EQ(Prompts().Dialogs.size(), 3u);
+  EXPECT_EQ(Prompts().Dialogs[1].Options.Folder, PathOf("items"));
+  EXPECT_EQ(Prompts().Dialogs[2].Options.Folder, "") << "loading has a folder of its own";
+}
