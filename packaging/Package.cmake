@@ -1,6 +1,6 @@
 # The Debian package: `cpack -G DEB` in a build folder, after building the
-# program (`cmake --build . --target verdanex`). Its dependencies are the
-# packages of the libraries the binary links (dpkg-shlibdeps).
+# programs it installs (`cmake --build . --target verdanex verdanex-cli`). Its
+# dependencies are the packages of the libraries they link (dpkg-shlibdeps).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME verdanex)
 set(CPACK_PACKAGE_VENDOR Verdanex)

@@ -12,7 +12,7 @@ scripts/fuzz.sh
 
 # The program as shipped: a Release build, its Debian package, and the program
 # itself driven on a virtual X display.
-scripts/build-release.sh verdanex verdanex_e2e_saves
+scripts/build-release.sh verdanex verdanex-cli verdanex_e2e_saves
 ctest --test-dir build/release -L desktop --output-on-failure
 
 build=build/test

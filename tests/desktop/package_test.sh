@@ -25,7 +25,7 @@ done
 dpkg-deb -x "$deb" "$work/root"
 icons=usr/share/icons/hicolor
 for file in \
-  usr/bin/verdanex \
+  usr/bin/verdanex usr/bin/verdanex-cli \
   "usr/share/applications/$id.desktop" \
   "usr/share/metainfo/$id.metainfo.xml" \
   "usr/share/mime/packages/$id.xml" \
@@ -35,10 +35,13 @@ for file in \
   usr/share/doc/verdanex/copyright; do
   [ -s "$work/root/$file" ] || fail "$file is not in the package"
 done
-[ -x "$work/root/usr/bin/verdanex" ] || fail "usr/bin/verdanex cannot be run"
+for program in verdanex verdanex-cli; do
+  [ -x "$work/root/usr/bin/$program" ] || fail "usr/bin/$program cannot be run"
+done
 outside=$(cd "$work/root" && find . -type f ! -path './usr/*')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/verdanex" --version)
 [ "$answer" = "verdanex $version" ] || fail "the unpacked program answered '$answer'"
+"$work/root/usr/bin/verdanex-cli" --version >/dev/null || fail "the unpacked verdanex-cli does not answer --version"
 echo "PASS: $(cd "$work/root" && find . -type f | wc -l) files in place; the program answers '$answer'"
