@@ -14,11 +14,7 @@ constexpr std::uint64_t NameTyping = 1;
 // An entry still being typed in the active window is the newest change: it
 // commits, as leaving the edit would, before a step is taken back. False when
 // its text was refused (and reported).
-bool CommitPendingEntry(ui::Form* form) {
-  if (!form || !form->IsActive()) return true;
-  auto* edit = qobject_cast<ui::Edit*>(form->ActiveControl());
-  return !edit || ui::Fire(edit, edit->OnExit);
-}
+bool CommitPendingEntry(ui::Form* form) { return !form || !form->IsActive() || form->CommitActiveControl(); }
 
 }  // namespace
 

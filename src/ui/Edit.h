@@ -26,7 +26,7 @@ class Edit : public QLineEdit {
   // bound by the limit as typing is (Paste keys and the context menu too).
   void Paste();
   // Commits the text as leaving the edit does; false when OnExit failed.
-  bool Commit() { return Fire(OnExit); }
+  bool Commit() { return Fire(this, OnExit); }
 
   Handler OnChange;
   Handler OnExit;

@@ -347,6 +347,21 @@ TEST_F(UndoTest, AnEntryStillBeingTypedIsWhatUndoTakesBack) {
   EXPECT_EQ(main_->RedoItem->Caption(), "&Redo Gold in stash");
 }
 
+// However a value is taken in, the step is named after its edit.
+TEST_F(UndoTest, AValueTakenInByReturnOrByASaveIsNamedAfterItsEdit) {
+  OpenCharacter(SampleSave());
+  uitest::TypeInto(character_->GoldStashEdit, "700");
+  uitest::PressKey(Qt::Key_Return);
+  EXPECT_EQ(character_->Record.GoldInStash, 700);
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Gold in stash");
+
+  uitest::TypeInto(character_->VitalityEdit, "44");
+  uitest::Trigger(main_->FileSaveItem->Action());
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Vitality");
+  EXPECT_FALSE(character_->Modified());
+}
+
 // Ctrl+Z and the redo keys work wherever the focus is, in an edit too; the
 // tool buttons do what the menu does.
 TEST_F(UndoTest, KeysAndToolButtonsUndoAndRedo) {
