@@ -14,16 +14,22 @@ if [ "${1:-}" = --inside ]; then
   "$verdanex" "$save" &
   program=$!
   window=$(timeout 20 xdotool search --sync --name '^Verdanex$' | head -n 1)
+  # The save is open once it is among the recent files.
+  for _ in $(seq 100); do
+    grep -qF "$save" "$XDG_CONFIG_HOME/Verdanex/Verdanex.conf" 2>/dev/null && break
+    sleep 0.1
+  done
   xdotool windowfocus --sync "$window"
   # The name field: the new character window sits at the frame's top left,
   # below the menu bar, the tool bar and its own title bar; the field's
   # designed place in it is 95, 7 (121 by 22).
+  # Tab first, so that only the click can bring the focus back to the name.
+  xdotool key Tab
   xdotool mousemove --window "$window" 157 90 click 1
   xdotool key ctrl+a
   xdotool type --delay 20 Zerae
   xdotool key ctrl+s
-  # The program ends once the save is on disk and it is asked to.
-  sleep 0.5
+  # Keys are taken in turn: the program ends after the save is on disk.
   xdotool key ctrl+q
   timeout 10 tail --pid="$program" -f /dev/null
   exit 0
