@@ -48,7 +48,8 @@ StartRequest ReadCommandLine(int& argc, char** argv) {
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version."));
   parser.addOption(version);
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A character save (*.d2s) to open; give any number."),
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A character save (*.d2s) to open; give any number."),
                                QStringLiteral("[FILE…]"));
   AddQtOptions(parser);
 

@@ -59,11 +59,13 @@ void TMainForm::UpdateRecentFilesMenu() {
   for (int index = 0; index < paths.size(); ++index) {
     const QString& path = paths[index];
     const QByteArray name = "RecentFile" + QByteArray::number(index + 1);
-    ui::MenuItem* item = FileRecentMenu->AddItem(name.constData(), QStringLiteral("&%1 %2").arg(index + 1).arg(Escaped(path)), path);
+    const QString caption = QStringLiteral("&%1 %2").arg(index + 1).arg(Escaped(path));
+    ui::MenuItem* item = FileRecentMenu->AddItem(name.constData(), caption, path);
     item->OnClick = [this, path] { RecentFileClick(path); };
   }
   FileRecentMenu->AddSeparator("RecentFilesSeparator");
-  ui::MenuItem* clear = FileRecentMenu->AddItem("ClearRecentFilesItem", "&Clear list", "Empty the list of recent files");
+  ui::MenuItem* clear =
+      FileRecentMenu->AddItem("ClearRecentFilesItem", "&Clear list", "Empty the list of recent files");
   clear->OnClick = [this] { ClearRecentFilesClick(); };
   FileRecentMenu->SetEnabled(!paths.isEmpty());
 }

@@ -237,7 +237,8 @@ TEST_F(DesktopTest, AboutNamesTheProgramItsVersionAndLicenseAndQt) {
   ASSERT_EQ(Messages().size(), 1u);
   ExpectMessage(Messages()[0],
                 QString("Verdanex %1\nEditor for the character saves of the first release of Diablo II.\n\n"
-                        "License: GPL-3.0-or-later (GNU General Public License, version 3 or later).\nRunning on Qt %2.")
+                        "License: GPL-3.0-or-later (GNU General Public License, version 3 or later).\n"
+                        "Running on Qt %2.")
                     .arg(app::Version, qVersion()),
                 "About Verdanex");
 
