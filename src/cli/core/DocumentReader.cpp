@@ -14,6 +14,14 @@ std::string IndexPath(const std::string& parent, std::size_t index) {
   return parent + "[" + std::to_string(index) + "]";
 }
 
+void PutAt(Json& document, std::string_view path, Json value) {
+  Json* node = &document;
+  std::size_t start = 0;
+  for (std::size_t dot; (dot = path.find('.', start)) != std::string_view::npos; start = dot + 1)
+    node = &(*node)[path.substr(start, dot - start)];
+  (*node)[path.substr(start)] = std::move(value);
+}
+
 const Json& DocumentReader::At(const std::string& path) {
   const Json* node = &document_;
   std::size_t start = 0;

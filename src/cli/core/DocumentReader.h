@@ -16,6 +16,10 @@ namespace cli {
 std::string JoinPath(const std::string& parent, std::string_view key);
 std::string IndexPath(const std::string& parent, std::size_t index);
 
+// Puts `value` at a dotted path, creating the objects on the way, each key
+// after those already there.
+void PutAt(Json& document, std::string_view path, Json value);
+
 class DocumentReader {
  public:
   explicit DocumentReader(const Json& document) : document_(document) {}

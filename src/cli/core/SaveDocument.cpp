@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::size_t MaxItemRecords = 65535;
 
-// Creates the objects on the way, each key after those already there.
-void PutAt(Json& document, std::string_view path, Json value) {
-  Json* node = &document;
-  std::size_t start = 0;
-  for (std::size_t dot; (dot = path.find('.', start)) != std::string_view::npos; start = dot + 1)
-    node = &(*node)[path.substr(start, dot - start)];
-  (*node)[path.substr(start)] = std::move(value);
-}
-
 }  // namespace
 
 Json DumpRecord(const model::CharacterRecord& record) {
