@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "SaveImage.h"
 #include "core/SaveChecks.h"
+#include "model/V96Check.h"
 
 namespace cli {
 namespace {
@@ -29,6 +30,27 @@ std::vector<Finding> IdentityFindings(const storage::SaveIdentity& identity, boo
   return {{"raw.header+0", "neither signature nor version " + version + " is a save's; read as a first-release save"}};
 }
 
+std::vector<Finding> Findings(const SaveFile& save) {
+  bool readable = true;
+  std::vector<Finding> findings = IdentityFindings(save.Identity, readable);
+  if (readable) {
+    const std::vector<Finding> layout = CheckRecord(ReadRecord(save.Bytes), save.Bytes.size());
+    findings.insert(findings.end(), layout.begin(), layout.end());
+  }
+  return findings;
+}
+
+bool IsV96(const storage::SaveIdentity& identity) {
+  return identity.Kind == storage::SaveKind::LaterRelease && identity.Version == model::v96::FileVersion;
+}
+
+// Found in the bytes, so that a save its reader refuses is checked as far as it goes.
+std::vector<Finding> V96Findings(const std::vector<std::uint8_t>& bytes) {
+  std::vector<Finding> findings;
+  for (const model::v96::Finding& finding : model::v96::Check(bytes)) findings.push_back({finding.Field, finding.Text});
+  return findings;
+}
+
 }  // namespace
 
 Command AddCheckCommand(CLI::App& app, const Console& console) {
@@ -38,16 +60,16 @@ Command AddCheckCommand(CLI::App& app, const Console& console) {
                      "Report what the game or the editor would stumble on, each finding with its field: a signature or "
                      "version other than 71, presence bits the file's length cannot back, gold above the limit for the "
                      "level, items outside every place or two in one cell, an item count other than the number of "
-                     "records, and trailing bytes. Exits with 1 when something is found.");
+                     "records, and trailing bytes. For a version-96 save: the file size field and the checksum, "
+                     "bytes 41 and 42, the select-screen level against the level, the class against the expansion "
+                     "bit, the section tags and sizes at 335, 633 and 713, the stats (each at most once, ended), "
+                     "the tags around the skills, and gold on person above 10,000 per level. Exits with 1 when "
+                     "something is found.");
   AddSaveArgument(*line, *path);
   return {line, [path, &console] {
             const SaveFile save = ReadSave(*path, console);
-            bool readable = true;
-            std::vector<Finding> findings = IdentityFindings(save.Identity, readable);
-            if (readable) {
-              const std::vector<Finding> layout = CheckRecord(ReadRecord(save.Bytes), save.Bytes.size());
-              findings.insert(findings.end(), layout.begin(), layout.end());
-            }
+            const std::vector<Finding> findings =
+                IsV96(save.Identity) ? V96Findings(save.Bytes) : Findings(save);
             for (const Finding& finding : findings) console.Out << finding.Field << ": " << finding.Message << "\n";
             if (findings.empty()) console.Err << "verdanex-cli: " << ShownPath(*path) << ": nothing found\n";
             return findings.empty() ? Done : Found;

@@ -33,8 +33,9 @@ void AddSaveArgument(CLI::App& line, std::string& path) {
 
 int RunCli(const std::vector<std::string>& arguments, const Console& console) {
   CLI::App app(
-      "Reads, writes, compares, edits and checks Diablo II first-release character saves (*.d2s) "
-      "from the shell, with the editor's own rules.",
+      "Reads, writes, compares, edits and checks Diablo II character saves (*.d2s) from the shell: those of the "
+      "first release with the editor's own rules, and those of 1.10 to 1.14d (version 96) with every item byte "
+      "kept as it is.",
       "verdanex-cli");
   app.footer(Footer);
   app.set_version_flag("--version", std::string("verdanex-cli ") + app::Version, "Print the version and exit");
@@ -43,6 +44,7 @@ int RunCli(const std::vector<std::string>& arguments, const Console& console) {
   std::vector<Command> commands = {
       AddShowCommand(app, console), AddDumpCommand(app, console), AddBuildCommand(app, console),
       AddDiffCommand(app, console), AddSetCommand(app, console),  AddCheckCommand(app, console),
+      AddFixCommand(app, console),
   };
   CLI::App* item = app.add_subcommand("item", "Move single items between saves and item files (*.item)");
   item->require_subcommand(1);

@@ -23,6 +23,7 @@ Command AddBuildCommand(CLI::App& app, const Console& console);
 Command AddDiffCommand(CLI::App& app, const Console& console);
 Command AddSetCommand(CLI::App& app, const Console& console);
 Command AddCheckCommand(CLI::App& app, const Console& console);
+Command AddFixCommand(CLI::App& app, const Console& console);
 Command AddItemExportCommand(CLI::App& item, const Console& console);
 Command AddItemImportCommand(CLI::App& item, const Console& console);
 

@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "Documents.h"
 #include "core/SaveDiff.h"
+#include "core/V96Diff.h"
 
 namespace cli {
 

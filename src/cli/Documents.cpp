@@ -5,6 +5,7 @@
 #include "core/DocumentError.h"
 #include "core/JsonText.h"
 #include "core/SaveDocument.h"
+#include "core/V96Document.h"
 
 namespace cli {
 namespace {
@@ -13,9 +14,16 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// The document's "version" names the save it describes.
+SaveImage BuildImage(const Json& document) {
+  if (document.is_object() && document.contains("version") && document["version"] == model::v96::FileVersion)
+    return BuildV96(document);
+  return BuildRecord(document);
+}
+
 SaveImage Build(const std::string& path, std::string_view text) {
   try {
-    return BuildRecord(ParseJsonText(text));
+    return BuildImage(ParseJsonText(text));
   } catch (const DocumentError& error) {
     throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
   }

@@ -4,6 +4,7 @@
 #include "Command.h"
 #include "SaveImage.h"
 #include "core/SaveDocument.h"
+#include "core/V96Document.h"
 
 namespace cli {
 
@@ -16,8 +17,10 @@ Command AddDumpCommand(CLI::App& app, const Console& console) {
   CLI::App* line = AddCommandLine(
       app, "dump", "Write a save as a JSON document",
       "Write a save as a JSON document: every field the editor interprets, named as the windows name it, "
-      "the items in file order, and every other byte as hex with its offset. Keys keep a fixed order, so "
-      "two dumps diff as text, and build turns the document back into the same save.");
+      "the items in file order, and every other byte as hex with its offset. A version-96 save (1.10 to "
+      "1.14d) gives its own fields, life, mana and stamina in points, and everything from its item list on as "
+      "hex. Keys keep a fixed order, so two dumps diff as text, and build turns the document back into the same "
+      "save.");
   AddSaveArgument(*line, arguments->Save);
   line->add_option("-o,--output", arguments->Output, "the JSON file to write (default: - for standard output)");
   return {line, [arguments, &console] {

@@ -30,6 +30,10 @@ std::vector<std::uint8_t> ItemFileOf(const model::CharacterRecord& record, const
   return sink.Bytes();
 }
 
+std::vector<std::uint8_t> ItemFileOf(const model::V96Record& record, const Arguments& arguments, const Console&) {
+  RefuseItemsOf(record, arguments.Save);
+}
+
 }  // namespace
 
 Command AddItemExportCommand(CLI::App& item, const Console& console) {

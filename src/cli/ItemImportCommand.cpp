@@ -33,6 +33,10 @@ std::string Put(model::CharacterRecord& record, const Arguments& arguments, cons
   }
 }
 
+std::string Put(model::V96Record& record, const Arguments& arguments, const Console&) {
+  RefuseItemsOf(record, arguments.Save);
+}
+
 ExitCode Run(const Arguments& arguments, const Console& console) {
   if (IsStandardStream(arguments.Save) && IsStandardStream(arguments.Item))
     throw CommandFailure(UsageError, "only one of SAVE and FILE.item can be standard input");

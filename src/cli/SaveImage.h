@@ -1,29 +1,39 @@
 #pragma once
-// The image of a save, of the type its identity calls for. Commands dispatch
-// on it with std::visit, so another release's image type comes in as another
-// alternative with its own overloads.
+// The image of a save, of the type its identity calls for, as storage hands
+// it over. Commands dispatch on it with std::visit, each with an overload per
+// image type.
 #include <cstdint>
-#include <variant>
 #include <vector>
 
 #include "Console.h"
 #include "Files.h"
-#include "model/CharacterRecord.h"
+#include "storage/SaveImage.h"
 
 namespace cli {
 
-using SaveImage = std::variant<model::CharacterRecord>;
+using SaveImage = storage::SaveImage;
 
 // Throws CommandFailure(FileProblem) for a save of a release this tool cannot
-// read. A file that looks like no release's save is read as a first-release
-// one, as the editor offers to, with a warning.
+// read, or a version-96 save its reader refuses. A file that looks like no
+// release's save is read as a first-release one, as the editor offers to,
+// with a warning.
 SaveImage OpenImage(const SaveFile& save, const Console& console);
 
 model::CharacterRecord ReadRecord(const std::vector<std::uint8_t>& bytes);
 
+// The bytes as the image holds them: what build writes.
 std::vector<std::uint8_t> EncodeImage(const SaveImage& image);
+// The bytes an edit saves: a version-96 save with its select-screen level,
+// size and checksum made right.
+std::vector<std::uint8_t> EncodeEditedImage(const SaveImage& image);
 
-// An image of its own, read back from the bytes this one writes.
+// An image of its own, equal to this one.
 SaveImage CopyImage(const SaveImage& image);
+
+// The image of the same type read from `bytes`, which an image of it wrote.
+SaveImage ImageOfBytes(const SaveImage& like, const std::vector<std::uint8_t>& bytes);
+
+// Refuses a version-96 save for a command that needs its items understood.
+[[noreturn]] void RefuseItemsOf(const model::V96Record& record, const std::string& path);
 
 }  // namespace cli

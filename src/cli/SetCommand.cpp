@@ -7,6 +7,8 @@
 #include "core/Field.h"
 #include "core/SaveDiff.h"
 #include "core/SaveEdits.h"
+#include "core/V96Diff.h"
+#include "core/V96Edits.h"
 #include "model/NumberText.h"
 
 namespace cli {
@@ -19,7 +21,8 @@ struct Arguments {
 };
 
 // The edits in order; the first one refused stops them all, and nothing is written.
-void ApplyEdits(model::CharacterRecord& record, const Arguments& arguments, const Console& console) {
+template <typename Record>
+void ApplyEdits(Record& record, const Arguments& arguments, const Console& console) {
   for (const std::string& edit : arguments.Edits) {
     try {
       const std::string message = ApplyEdit(record, edit);
@@ -36,16 +39,15 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
   const SaveFile save = ReadSave(arguments.Save, console);
   SaveImage image = OpenImage(save, console);
   const SaveImage before = CopyImage(image);
+  std::visit([&](auto& record) { ApplyEdits(record, arguments, console); }, image);
+  const std::vector<std::uint8_t> bytes = EncodeEditedImage(image);
+  // Against what is saved, so that a version-96 save's new size and checksum show too.
   const std::vector<std::string> changes = std::visit(
-      [&](auto& record, const auto& unedited) {
-        ApplyEdits(record, arguments, console);
-        return DiffRecords(unedited, record);
-      },
-      image, before);
+      [](const auto& unedited, const auto& saved) { return DiffRecords(unedited, saved); }, before,
+      ImageOfBytes(image, bytes));
 
   const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
-  const std::vector<std::uint8_t> bytes = EncodeImage(image);
-  if (arguments.Output.empty() && !IsStandardStream(output) && bytes == EncodeImage(before)) {
+  if (arguments.Output.empty() && !IsStandardStream(output) && bytes == EncodeEditedImage(before)) {
     console.Err << "verdanex-cli: nothing changed; " << output << " is as it was\n";
     return Done;
   }
@@ -66,7 +68,11 @@ Command AddSetCommand(CLI::App& app, const Console& console) {
       "level, the presence of the optional fields (0 takes stat points and experience out), the act "
       "rules, the class with its skill names. Fields are named as in dump, for example gold.person=1000, "
       "quests.normal.act1.denOfEvil.completed=true, waypoints.hell.act2=all or items[0].quantity=5. "
-      "Numbers are read as the windows read them ($10 is 16). Prints what changed.");
+      "Numbers are read as the windows read them ($10 is 16). A version-96 save takes its stats (life=80.5 "
+      "in points), level, name, class, status.hardcore, status.died, status.expansion, progression, "
+      "skills.0 to skills.29 and waypoints (waypoints.hell.act5=all, waypoints.hell.act5.8=true); a value "
+      "that does not fit is refused, gold on person above 10,000 per level is warned about, and the size and "
+      "checksum are rewritten. Prints what changed.");
   AddSaveArgument(*line, arguments->Save);
   line->add_option("FIELD=VALUE", arguments->Edits, "the edits, made in this order")->required();
   line->add_option("-o,--output", arguments->Output,

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "SaveImage.h"
+#include "ShowSummary.h"
 #include "core/Latin1.h"
 #include "core/Places.h"
 #include "model/ActsWaypoints.h"
@@ -48,6 +49,8 @@ std::string ItemsByPlace(const model::CharacterRecord& record) {
   return text + ", outside every place " + std::to_string(outside);
 }
 
+}  // namespace
+
 void Show(const model::CharacterRecord& record, std::ostream& out) {
   const auto stat = [&](StatField field) { return std::to_string(model::GetStat(record, field)); };
   const std::string_view className = model::ClassName(record.Get(model::Header::ClassId));
@@ -71,14 +74,13 @@ void Show(const model::CharacterRecord& record, std::ostream& out) {
       << ")\n";
 }
 
-}  // namespace
-
 Command AddShowCommand(CLI::App& app, const Console& console) {
   auto path = std::make_shared<std::string>();
   CLI::App* line =
       AddCommandLine(app, "show", "Print a short summary of a save",
                      "Print a short summary of a save: name, class, level, difficulty, experience, gold, attributes, "
-                     "life, mana and stamina, points, and the items by place.");
+                     "life, mana and stamina, points, and the items by place; for a version-96 save, whose items "
+                     "are kept as they are, their count.");
   AddSaveArgument(*line, *path);
   return {line, [path, &console] {
             const SaveImage image = OpenImage(ReadSave(*path, console), console);

@@ -16,7 +16,7 @@ std::string RawHeader(std::size_t offset) { return "raw.header+" + std::to_strin
 
 std::string Hex32(std::uint32_t value) {
   char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
+  std::snprintf(text, sizeof text, "0x%08x", value);
   return text;
 }
 

@@ -175,12 +175,12 @@ TEST_F(EditCommands, CheckListsEachFindingWithItsField) {
             "raw.trailing: 1 bytes after the last whole item record\n");
 }
 
-TEST_F(EditCommands, CheckOfALaterReleaseSaveNamesItsVersion) {
-  const Outcome checked = Shell({"check", WriteFile("later.d2s", fixture::v96::V96Save().Build())});
+TEST_F(EditCommands, CheckOfAnotherLaterReleaseSaveNamesItsVersion) {
+  const Outcome checked = Shell({"check", WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 92).Build())});
   EXPECT_EQ(checked.Code, 1);
   EXPECT_EQ(checked.Out,
-            "raw.header+4: version 96 is a save of Diablo II 1.10 to 1.14, not of the first release (71); nothing "
-            "further was checked\n");
+            "raw.header+4: version 92 is a save of Diablo II 1.09, not of the first release (71); nothing further "
+            "was checked\n");
 }
 
 }  // namespace

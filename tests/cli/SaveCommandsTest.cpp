@@ -59,7 +59,7 @@ TEST_F(SaveCommands, DumpAndBuildGiveTheSaveBack) {
 TEST_F(SaveCommands, DumpWritesStandardOutputAndBuildReadsStandardInput) {
   const Outcome dumped = Shell({"dump", WriteFile("conan.d2s", Sample())});
   ASSERT_EQ(dumped.Code, 0);
-  EXPECT_TRUE(dumped.Out.starts_with("{\n  \"format\": 1,\n  \"name\": \"Conan\",\n"));
+  EXPECT_TRUE(dumped.Out.starts_with("{\n  \"format\": 1,\n  \"version\": 71,\n  \"name\": \"Conan\",\n"));
   const Outcome built = Shell({"build", "-", "-o", "-"}, dumped.Out);
   EXPECT_EQ(built.Code, 0) << built.Err;
   EXPECT_EQ(BytesOf(built.Out), Sample());
@@ -121,7 +121,7 @@ std::vector<BadDocument> BadDocumentCases() {
   return {
       {"NotJson", "save me", "line 1, column 1: syntax error while parsing value - invalid literal; last read: 's'"},
       {"MissingComma", Replaced(valid, "\"level\": 1,", "\"level\": 1"),
-       "line 8, column 12: syntax error while parsing object - unexpected string literal; expected '}'"},
+       "line 9, column 12: syntax error while parsing object - unexpected string literal; expected '}'"},
       {"KeyTwice", Replaced(valid, "\"level\": 1,", "\"level\": 1, \"level\": 99,"), "duplicate key: level"},
       {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "missing key: strength"},
       {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "unknown key: note"},
@@ -159,14 +159,14 @@ TEST_F(SaveCommands, AFolderIsNoSave) {
   EXPECT_EQ(Shell({"dump", PathOf("folder.d2s")}).Code, 3);
 }
 
-TEST_F(SaveCommands, ALaterReleaseSaveIsNotRead) {
-  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Build());
+TEST_F(SaveCommands, ASaveOfAnotherLaterReleaseIsNotRead) {
+  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 92).Build());
   const Outcome dumped = Shell({"dump", save});
   EXPECT_EQ(dumped.Code, 3);
   EXPECT_EQ(dumped.Out, "");
   EXPECT_EQ(dumped.Err, "verdanex-cli: " + save +
-                            " is a save of version 96: Diablo II 1.10 to 1.14. This tool reads version 71, the saves "
-                            "of Diablo II's first release\n");
+                            " is a save of version 92: Diablo II 1.09. This tool reads version 71, the saves of "
+                            "Diablo II's first release, and version 96, those of 1.10 to 1.14d\n");
 }
 
 TEST_F(SaveCommands, AFileOfNoReleaseIsReadWithAWarning) {

@@ -19,7 +19,7 @@ using fixture::Bytes;
 using fixture::Slice;
 using namespace fixture::v96;
 
-Json Dump(const Bytes& file) { return cli::DumpV96(ReadAccepted(file)); }
+Json Dump(const Bytes& file) { return cli::DumpRecord(ReadAccepted(file)); }
 
 // Through text as well, as the tool writes and reads it.
 Bytes Build(const Json& document) {

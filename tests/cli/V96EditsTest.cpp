@@ -8,6 +8,7 @@
 #include "V96RecordIo.h"
 #include "V96SaveBuilder.h"
 #include "core/Field.h"
+#include "core/Hex.h"
 #include "core/V96Diff.h"
 #include "core/V96Edits.h"
 #include "model/NumberText.h"
@@ -32,7 +33,7 @@ class V96SetEdits : public testing::TestWithParam<EditCase> {};
 
 TEST_P(V96SetEdits, GiveTheBytesOfTheModelsEdit) {
   model::V96Record edited = Sample();
-  EXPECT_EQ(cli::ApplyV96Edit(edited, GetParam().Assignment), "");
+  EXPECT_EQ(cli::ApplyEdit(edited, GetParam().Assignment), "");
   model::V96Record expected = Sample();
   GetParam().ModelEdit(expected);
   EXPECT_EQ(model::EncodeEditedV96Record(edited), model::EncodeEditedV96Record(expected));
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(V96SetEdits, ZeroTakesAStatOutOfTheStream) {
   model::V96Record record = ReadAccepted(V96Save().Stat(StatPoints, 5).Build());
-  cli::ApplyV96Edit(record, "statPoints=0");
+  cli::ApplyEdit(record, "statPoints=0");
   const Bytes out = model::EncodeEditedV96Record(record);
   EXPECT_EQ(out, V96Save().Build());
 }
@@ -70,7 +71,7 @@ std::string Refusal(const char* assignment) {
   model::V96Record record = Sample();
   const Bytes before = model::EncodeV96Record(record);
   try {
-    cli::ApplyV96Edit(record, assignment);
+    cli::ApplyEdit(record, assignment);
   } catch (const cli::EditRefused& refusal) {
     EXPECT_EQ(model::EncodeV96Record(record), before);
     return refusal.what();
@@ -102,18 +103,18 @@ TEST(V96SetEdits, RefusedValuesNameTheFieldAndTheLimit) {
 
 TEST(V96SetEdits, ADruidKeepsTheExpansionBit) {
   model::V96Record record = Sample();
-  cli::ApplyV96Edit(record, "class=Druid");
-  EXPECT_THROW(cli::ApplyV96Edit(record, "status.expansion=false"), model::ConversionError);
+  cli::ApplyEdit(record, "class=Druid");
+  EXPECT_THROW(cli::ApplyEdit(record, "status.expansion=false"), model::ConversionError);
   model::V96Record classic = ReadAccepted(V96Save().Build());
-  EXPECT_THROW(cli::ApplyV96Edit(classic, "class=Druid"), model::ConversionError);
+  EXPECT_THROW(cli::ApplyEdit(classic, "class=Druid"), model::ConversionError);
 }
 
 TEST(V96SetEdits, GoldAboveTheLevelsLimitIsStoredWithAWarning) {
   model::V96Record record = Sample();
-  EXPECT_EQ(cli::ApplyV96Edit(record, "gold.person=100001"),
+  EXPECT_EQ(cli::ApplyEdit(record, "gold.person=100001"),
             "Gold on person 100001 is above 10,000 per level (100000 at level 10); the game sets it to 0 on load.");
   EXPECT_EQ(record.Get(Stat::GoldOnPerson), 100001u);
-  EXPECT_EQ(cli::ApplyV96Edit(record, "gold.person=100000"), "");
+  EXPECT_EQ(cli::ApplyEdit(record, "gold.person=100000"), "");
 }
 
 TEST(V96Diff, ListsFieldsAndBytesOnce) {
@@ -121,22 +122,22 @@ TEST(V96Diff, ListsFieldsAndBytesOnce) {
   Bytes edited = V96Save().Stat(Strength, 99).Byte(16, 1).Waypoint(0, 2).Tail(20).Build();
   edited[edited.size() - 3] ^= 0xFF;
   const model::V96Record after = ReadAccepted(edited);
-  const std::vector<std::string> lines = cli::DiffV96(before, after);
+  const std::vector<std::string> lines = cli::DiffRecords(before, after);
   // The stream is as long as before: the size stays, the checksum moves.
   ASSERT_EQ(lines.size(), 5u) << testing::PrintToString(lines);
-  EXPECT_EQ(lines[0], "checksum: " + std::to_string(fixture::LoadLE(model::EncodeV96Record(before), ChecksumAt, 4)) +
-                          " -> " + std::to_string(fixture::LoadLE(edited, ChecksumAt, 4)));
+  EXPECT_EQ(lines[0], "checksum: \"" + cli::Hex32(fixture::LoadLE(model::EncodeV96Record(before), ChecksumAt, 4)) +
+                          "\" -> \"" + cli::Hex32(fixture::LoadLE(edited, ChecksumAt, 4)) + "\"");
   EXPECT_EQ(lines[1], "strength: 20 -> 99");
   EXPECT_EQ(lines[2], "waypoints.normal.act1[2]: false -> true");
   EXPECT_EQ(lines[3], "raw.header+16: 2b -> 01");
   EXPECT_EQ(lines[4], "tail+21: f4 -> 0b");  // pattern byte 17 of the tail, 17 * 29 + 7, inverted
-  EXPECT_TRUE(cli::DiffV96(before, before).empty());
+  EXPECT_TRUE(cli::DiffRecords(before, before).empty());
 }
 
 TEST(V96Diff, AnUnusualStreamShowsAsRawBytes) {
   const model::V96Record usual = ReadAccepted(V96Save().RawStats(PackStats({{Level, 1}})).Build());
   const model::V96Record padded = ReadAccepted(V96Save().RawStats(PackStats({{Level, 1}, {Energy, 0}})).Build());
-  const std::vector<std::string> lines = cli::DiffV96(usual, padded);
+  const std::vector<std::string> lines = cli::DiffRecords(usual, padded);
   EXPECT_TRUE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("raw.stats: "); }) !=
               lines.end())
       << testing::PrintToString(lines);

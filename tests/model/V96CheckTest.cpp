@@ -44,7 +44,7 @@ const Bytes Clean = V96Save().Stat(Level, 2).Build();
 
 std::string Hex32(std::uint32_t value) {
   char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
+  std::snprintf(text, sizeof text, "0x%08x", value);
   return text;
 }
 

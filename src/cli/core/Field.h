@@ -39,6 +39,18 @@ struct Field {
   bool IsBoolean = false;
 };
 
+// "FIELD=VALUE" of `set`, split at the first "="; throws EditRefused without one.
+struct Assignment {
+  std::string Path;
+  std::string_view Value;
+};
+
+inline Assignment SplitAssignment(std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos) throw EditRefused("'" + std::string(assignment) + "' is not FIELD=VALUE");
+  return {std::string(assignment.substr(0, equals)), assignment.substr(equals + 1)};
+}
+
 // The field wins over the bytes: a value the image already reads back leaves
 // the bytes alone, any other is stored and must then read back.
 template <typename Target>

@@ -23,6 +23,12 @@ std::string ToHex(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
+std::string Hex32(std::uint32_t value) {
+  const std::uint8_t bytes[] = {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+                                static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+  return "0x" + ToHex(bytes);
+}
+
 std::optional<std::vector<std::uint8_t>> FromHex(std::string_view text) {
   if (text.size() % 2 != 0) return std::nullopt;
   std::vector<std::uint8_t> bytes(text.size() / 2);

@@ -16,6 +16,7 @@ constexpr std::size_t MaxItemRecords = 65535;
 Json DumpRecord(const model::CharacterRecord& record) {
   Json document = Json::object();
   document["format"] = DocumentFormat;
+  document["version"] = FirstReleaseVersion;
   for (const RecordField& field : RecordFields(record.Get(model::Header::ClassId)))
     PutAt(document, field.Path, field.Read(record));
   Json& items = document["items"] = Json::array();
@@ -24,10 +25,16 @@ Json DumpRecord(const model::CharacterRecord& record) {
   return document;
 }
 
-model::CharacterRecord BuildRecord(const Json& document) {
-  DocumentReader reader(document);
+void RequireFormatAndVersion(DocumentReader& reader, std::uint32_t version) {
   if (IntegerAt(reader.At("format"), "format", INT32_MIN, INT32_MAX) != DocumentFormat)
     throw DocumentError::Value("format", "this tool reads format " + std::to_string(DocumentFormat));
+  if (IntegerAt(reader.At("version"), "version", 0, UINT32_MAX) != version)
+    throw DocumentError::Value("version", "expected " + std::to_string(version));
+}
+
+model::CharacterRecord BuildRecord(const Json& document) {
+  DocumentReader reader(document);
+  RequireFormatAndVersion(reader, FirstReleaseVersion);
 
   model::CharacterRecord record = BuildRaw(reader);
   // The class names the skills, so it picks the table of fields.

@@ -59,10 +59,7 @@ bool EditGroup(model::CharacterRecord& record, const std::vector<RecordField>& f
 }  // namespace
 
 std::string ApplyEdit(model::CharacterRecord& record, std::string_view assignment) {
-  const std::size_t equals = assignment.find('=');
-  if (equals == std::string_view::npos) throw EditRefused("'" + std::string(assignment) + "' is not FIELD=VALUE");
-  const std::string path(assignment.substr(0, equals));
-  const std::string_view value = assignment.substr(equals + 1);
+  const auto [path, value] = SplitAssignment(assignment);
 
   if (const auto item = ItemPath(path)) return EditItem(record, item->first, item->second, path, value);
   const auto& fields = RecordFields(record.Get(model::Header::ClassId));

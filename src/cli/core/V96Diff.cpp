@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "DiffParts.h"
+#include "Hex.h"
+#include "SaveDocument.h"
 #include "V96Document.h"
 #include "V96Raw.h"
 #include "model/V96StatStream.h"
@@ -14,9 +16,9 @@ namespace v96 = model::v96;
 
 // The fields alone: no raw bytes, and the size and checksum as the values they hold.
 Json Fields(const model::V96Record& record) {
-  Json document = DumpV96(record);
+  Json document = DumpRecord(record);
   document["fileSize"] = record.Get(v96::Header::FileSize);
-  document["checksum"] = record.Get(v96::Header::Checksum);
+  document["checksum"] = Hex32(record.Get(v96::Header::Checksum));
   document.erase("tail");
   document.erase("raw");
   return document;
@@ -40,7 +42,15 @@ bool AsTheValuesMakeIt(const model::V96Record& record) {
 
 }  // namespace
 
-std::vector<std::string> DiffV96(const model::V96Record& before, const model::V96Record& after) {
+std::vector<std::string> DiffRecords(const model::CharacterRecord&, const model::V96Record&) {
+  return {"version: " + std::to_string(FirstReleaseVersion) + " -> " + std::to_string(v96::FileVersion)};
+}
+
+std::vector<std::string> DiffRecords(const model::V96Record&, const model::CharacterRecord&) {
+  return {"version: " + std::to_string(v96::FileVersion) + " -> " + std::to_string(FirstReleaseVersion)};
+}
+
+std::vector<std::string> DiffRecords(const model::V96Record& before, const model::V96Record& after) {
   std::vector<std::string> lines;
   const Json a = Fields(before);
   const Json b = Fields(after);

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "model/CharacterRecord.h"
 #include "model/V96Record.h"
 
 namespace cli {
 
-std::vector<std::string> DiffV96(const model::V96Record& before, const model::V96Record& after);
+std::vector<std::string> DiffRecords(const model::V96Record& before, const model::V96Record& after);
+
+// Saves of two versions differ in their version, and nothing else is compared.
+std::vector<std::string> DiffRecords(const model::CharacterRecord& before, const model::V96Record& after);
+std::vector<std::string> DiffRecords(const model::V96Record& before, const model::CharacterRecord& after);
 
 }  // namespace cli

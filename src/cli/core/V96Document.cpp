@@ -1,7 +1,5 @@
 #include "V96Document.h"
 
-#include <cstdio>
-
 #include "DocumentError.h"
 #include "DocumentReader.h"
 #include "Hex.h"
@@ -17,12 +15,6 @@ namespace v96 = model::v96;
 
 const std::string Auto = "auto";
 
-std::string ChecksumText(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08x", value);
-  return text;
-}
-
 // "auto", or the value the field holds: a number for the size, hex for the checksum.
 std::optional<std::uint32_t> SealValue(const Json& value, const std::string& path, bool hex) {
   if (value.is_string() && value.get<std::string>() == Auto) return std::nullopt;
@@ -35,7 +27,7 @@ std::optional<std::uint32_t> SealValue(const Json& value, const std::string& pat
 
 }  // namespace
 
-Json DumpV96(const model::V96Record& record) {
+Json DumpRecord(const model::V96Record& record) {
   const std::vector<std::uint8_t> bytes = model::EncodeV96Record(record);
   const std::uint32_t size = record.Get(v96::Header::FileSize);
   const std::uint32_t checksum = record.Get(v96::Header::Checksum);
@@ -44,7 +36,7 @@ Json DumpV96(const model::V96Record& record) {
   document["format"] = DocumentFormat;
   document["version"] = v96::FileVersion;
   document["fileSize"] = size == bytes.size() ? Json(Auto) : Json(size);
-  document["checksum"] = checksum == model::V96Checksum(bytes) ? Json(Auto) : Json(ChecksumText(checksum));
+  document["checksum"] = checksum == model::V96Checksum(bytes) ? Json(Auto) : Json(Hex32(checksum));
   for (const V96Field& field : V96Fields()) PutAt(document, field.Path, field.Read(record));
   document["tail"] = ToHex(record.Tail);
   document["raw"] = DumpV96Raw(record);
@@ -53,10 +45,7 @@ Json DumpV96(const model::V96Record& record) {
 
 model::V96Record BuildV96(const Json& document) {
   DocumentReader reader(document);
-  if (IntegerAt(reader.At("format"), "format", INT32_MIN, INT32_MAX) != DocumentFormat)
-    throw DocumentError::Value("format", "this tool reads format " + std::to_string(DocumentFormat));
-  if (IntegerAt(reader.At("version"), "version", 0, UINT32_MAX) != v96::FileVersion)
-    throw DocumentError::Value("version", "expected 96");
+  RequireFormatAndVersion(reader, v96::FileVersion);
   const auto size = SealValue(reader.At("fileSize"), "fileSize", false);
   const auto checksum = SealValue(reader.At("checksum"), "checksum", true);
 

@@ -13,7 +13,7 @@
 
 namespace cli {
 
-Json DumpV96(const model::V96Record& record);
+Json DumpRecord(const model::V96Record& record);
 
 // The record, its size and checksum fields as the document asks. Throws
 // DocumentError naming the missing or unknown key, or the path of a value

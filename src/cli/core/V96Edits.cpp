@@ -33,11 +33,8 @@ bool EditWaypoint(model::V96Record& record, const std::string& path, std::string
 
 }  // namespace
 
-std::string ApplyV96Edit(model::V96Record& record, std::string_view assignment) {
-  const std::size_t equals = assignment.find('=');
-  if (equals == std::string_view::npos) throw EditRefused("'" + std::string(assignment) + "' is not FIELD=VALUE");
-  const std::string path(assignment.substr(0, equals));
-  const std::string_view value = assignment.substr(equals + 1);
+std::string ApplyEdit(model::V96Record& record, std::string_view assignment) {
+  const auto [path, value] = SplitAssignment(assignment);
 
   for (const V96Field& field : V96Fields()) {
     if (field.Path != path) continue;

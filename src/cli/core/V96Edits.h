@@ -13,6 +13,6 @@ namespace cli {
 // model::ConversionError for a value the field cannot take. A waypoint is set
 // by its index in its act ("waypoints.hell.act5.8=true"), an act's waypoints
 // all at once ("waypoints.hell.act5=all" or "none").
-std::string ApplyV96Edit(model::V96Record& record, std::string_view assignment);
+std::string ApplyEdit(model::V96Record& record, std::string_view assignment);
 
 }  // namespace cli

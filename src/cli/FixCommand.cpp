@@ -1,0 +1,58 @@
+// fix SAVE [-o OUT]: the file size and checksum of a version-96 save made right.
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "Command.h"
+#include "Files.h"
+#include "core/Hex.h"
+#include "model/NumberText.h"
+#include "model/V96Check.h"
+#include "model/V96Record.h"
+
+namespace cli {
+namespace {
+
+struct Arguments {
+  std::string Save;
+  std::string Output;
+};
+
+ExitCode Run(const Arguments& arguments, const Console& console) {
+  SaveFile save = ReadSave(arguments.Save, console);
+  if (save.Identity.Kind != storage::SaveKind::LaterRelease || save.Identity.Version != model::v96::FileVersion)
+    throw CommandFailure(UsageError, arguments.Save + " is not a save of version 96; fix mends only those");
+  model::v96::FixResult fixed{};
+  try {
+    fixed = model::v96::Fix(save.Bytes);
+  } catch (const model::ConversionError& error) {
+    throw CommandFailure(FileProblem, arguments.Save + ": " + error.what());
+  }
+  const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
+  std::ostream& report = IsStandardStream(output) ? console.Err : console.Out;
+  report << "fileSize: " << fixed.OldSize << " -> " << fixed.NewSize << "\n"
+         << "checksum: " << Hex32(fixed.OldChecksum) << " -> " << Hex32(fixed.NewChecksum) << "\n";
+
+  const bool unchanged = fixed.OldSize == fixed.NewSize && fixed.OldChecksum == fixed.NewChecksum;
+  if (unchanged && arguments.Output.empty() && !IsStandardStream(output)) {
+    console.Err << "verdanex-cli: the size and checksum are right; " << output << " is as it was\n";
+    return Done;
+  }
+  WriteOutput(output, save.Bytes, Replacing::Save, console);
+  return Done;
+}
+
+}  // namespace
+
+Command AddFixCommand(CLI::App& app, const Console& console) {
+  auto arguments = std::make_shared<Arguments>();
+  CLI::App* line = AddCommandLine(
+      app, "fix", "Rewrite the size and checksum of a version-96 save",
+      "Rewrite the file size and the checksum of a version-96 save (1.10 to 1.14d) from its bytes, and nothing "
+      "else: for a save that was changed with a hex editor. Prints the old and the new values.");
+  AddSaveArgument(*line, arguments->Save);
+  line->add_option("-o,--output", arguments->Output,
+                   "the save to write (default: SAVE itself, backed up first; - for standard output)");
+  return {line, [arguments, &console] { return Run(*arguments, console); }};
+}
+
+}  // namespace cli
