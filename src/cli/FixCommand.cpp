@@ -20,12 +20,12 @@ struct Arguments {
 ExitCode Run(const Arguments& arguments, const Console& console) {
   SaveFile save = ReadSave(arguments.Save, console);
   if (save.Identity.Kind != storage::SaveKind::LaterRelease || save.Identity.Version != model::v96::FileVersion)
-    throw CommandFailure(UsageError, arguments.Save + " is not a save of version 96; fix mends only those");
+    throw CommandFailure(UsageError, ShownPath(arguments.Save) + " is not a save of version 96; fix mends only those");
   model::v96::FixResult fixed{};
   try {
     fixed = model::v96::Fix(save.Bytes);
   } catch (const model::ConversionError& error) {
-    throw CommandFailure(FileProblem, arguments.Save + ": " + error.what());
+    throw CommandFailure(FileProblem, ShownPath(arguments.Save) + ": " + error.what());
   }
   const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
   std::ostream& report = IsStandardStream(output) ? console.Err : console.Out;
