@@ -2,6 +2,9 @@
 # The real program on a real X server: it opens a built save named on its
 # command line; the name field is clicked, a new name typed and the save keys
 # pressed, as a person would; then the file holds exactly the expected bytes.
+# A second run clicks a quest flag and saves, undoes the click with Ctrl+Z and
+# saves again: the file holds the bytes it had, and of the two backups the
+# saves kept, the second holds the flag clicked.
 # Skipped (exit status 77) only when no X server can be started.
 #   end_to_end_test.sh VERDANEX SAVE_WRITER
 set -euo pipefail
@@ -9,8 +12,9 @@ screen=(-s "-screen 0 1280x1024x24")
 
 if [ "${1:-}" = --inside ]; then
   # Runs on the virtual display.
-  verdanex=$2
-  save=$3
+  scenario=$2
+  verdanex=$3
+  save=$4
   "$verdanex" "$save" &
   program=$!
   window=$(timeout 20 xdotool search --sync --name '^Verdanex$' | head -n 1)
@@ -20,14 +24,23 @@ if [ "${1:-}" = --inside ]; then
     sleep 0.1
   done
   xdotool windowfocus --sync "$window"
-  # The name field: the new character window sits at the frame's top left,
-  # below the menu bar, the tool bar and its own title bar; the field's
-  # designed place in it is 95, 7 (121 by 22).
-  # Tab first, so that only the click can bring the focus back to the name.
-  xdotool key Tab
-  xdotool mousemove --window "$window" 157 90 click 1
-  xdotool key ctrl+a
-  xdotool type --delay 20 Zerae
+  # The new character window sits at the frame's top left, below the menu
+  # bar, the tool bar and its own title bar, 62 right and 83 down of its
+  # controls' designed places.
+  if [ "$scenario" = rename ]; then
+    # The name field: designed at 95, 7 (121 by 22).
+    # Tab first, so that only the click can bring the focus back to the name.
+    xdotool key Tab
+    xdotool mousemove --window "$window" 157 90 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 Zerae
+  else
+    # "Quest Started": designed at 8, 37 in the quest group, itself at 5, 119
+    # in the act group at 323, 62.
+    xdotool mousemove --window "$window" 345 299 click 1
+    xdotool key ctrl+s
+    xdotool key ctrl+z
+  fi
   xdotool key ctrl+s
   # Keys are taken in turn: the program ends after the save is on disk.
   xdotool key ctrl+q
@@ -48,10 +61,28 @@ fi
 "$writer" "$work"
 # A first run: no settings of the user's are read or written.
 export XDG_CONFIG_HOME=$work/config
-xvfb-run -a "${screen[@]}" "$0" --inside "$verdanex" "$work/hero.d2s"
+xvfb-run -a "${screen[@]}" "$0" --inside rename "$verdanex" "$work/hero.d2s"
 if ! cmp "$work/hero.d2s" "$work/expected.d2s"; then
   echo "FAIL: the saved file differs from the expected bytes (offset, saved, expected):"
   cmp -l "$work/hero.d2s" "$work/expected.d2s" | head -n 20 || true
   exit 1
 fi
 echo "PASS: renamed through the keyboard and saved with the shortcut; $(stat -c %s "$work/hero.d2s") bytes as expected"
+
+mkdir "$work/undo"
+cp "$work/expected.d2s" "$work/undo/hero.d2s"
+xvfb-run -a "${screen[@]}" "$0" --inside undo "$verdanex" "$work/undo/hero.d2s"
+clicked=0
+for backup in "$work/undo/backups"/*; do
+  [ -e "$backup" ] && ! cmp -s "$backup" "$work/expected.d2s" && clicked=$((clicked + 1))
+done
+if [ "$(ls "$work/undo/backups" 2>/dev/null | wc -l)" != 2 ] || [ "$clicked" != 1 ]; then
+  echo "FAIL: the quest flag's run did not save the clicked flag and then the file again (backups: $(ls "$work/undo/backups" 2>/dev/null | tr '\n' ' '))"
+  exit 1
+fi
+if ! cmp "$work/undo/hero.d2s" "$work/expected.d2s"; then
+  echo "FAIL: a quest flag clicked and undone changed the saved file (offset, saved, expected):"
+  cmp -l "$work/undo/hero.d2s" "$work/expected.d2s" | head -n 20 || true
+  exit 1
+fi
+echo "PASS: a quest flag clicked, undone with Ctrl+Z and saved leaves the file as it was"
