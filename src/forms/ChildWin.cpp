@@ -37,7 +37,7 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
 
 TMDIChild::~TMDIChild() = default;
 
-bool TMDIChild::Modified() const { return model::EncodeCharacterRecord(Record) != DiskBytes; }
+bool TMDIChild::Modified() const { return !model::WritesAs(Record, DiskBytes); }
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;

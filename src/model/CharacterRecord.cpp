@@ -193,7 +193,9 @@ class ReservedSink final : public ByteSink {
  public:
   explicit ReservedSink(std::size_t size) { bytes_.reserve(size); }
   bool Write(std::span<const std::uint8_t> bytes) override {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    const std::size_t used = bytes_.size();
+    bytes_.resize(used + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(used));
     return true;
   }
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }
@@ -202,12 +204,40 @@ class ReservedSink final : public ByteSink {
   std::vector<std::uint8_t> bytes_;
 };
 
+// Compares what is written with the bytes expected there; the first
+// difference fails the write, which ends the writing.
+class ComparingSink final : public ByteSink {
+ public:
+  explicit ComparingSink(std::span<const std::uint8_t> expected) : expected_(expected) {}
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    if (bytes.size() > expected_.size() - compared_ ||
+        !std::equal(bytes.begin(), bytes.end(), expected_.begin() + static_cast<std::ptrdiff_t>(compared_)))
+      return false;
+    compared_ += bytes.size();
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> expected_;
+  std::size_t compared_ = 0;
+};
+
+std::size_t EncodedSize(const CharacterRecord& record) {
+  return HeaderSize + BodySize(record) + record.Items.size() * ItemRecordSize + record.TrailingBytes.size();
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeCharacterRecord(const CharacterRecord& record) {
-  ReservedSink sink(HeaderSize + BodySize(record) + record.Items.size() * ItemRecordSize + record.TrailingBytes.size());
+  ReservedSink sink(EncodedSize(record));
   WriteCharacterRecord(record, sink);
   return sink.Take();
+}
+
+bool WritesAs(const CharacterRecord& record, std::span<const std::uint8_t> bytes) {
+  if (EncodedSize(record) != bytes.size()) return false;
+  ComparingSink sink(bytes);
+  return WriteCharacterRecord(record, sink) == WriteResult::Ok;
 }
 
 void SyncStatFlags(CharacterRecord& record) {

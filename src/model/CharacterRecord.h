@@ -132,6 +132,11 @@ WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink);
 // The bytes WriteCharacterRecord would write now, in one buffer of exactly their size.
 std::vector<std::uint8_t> EncodeCharacterRecord(const CharacterRecord& record);
 
+// True when the record, written now, would give exactly `bytes`. Nothing is
+// built to tell, and it stops at the first difference: asked after every
+// change, it costs little even for a save of many items.
+bool WritesAs(const CharacterRecord& record, std::span<const std::uint8_t> bytes);
+
 // Sets the five presence bits of StatFlags from the booleans; other bits stay.
 void SyncStatFlags(CharacterRecord& record);
 

@@ -54,6 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"ManyItems", Bit(21), 100, {1}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// WritesAs tells the bytes a save would write now from any others, wherever
+// they differ: in the header, the body, an item, the trailing bytes, or in length.
+TEST(WritesAs, TrueOnlyForTheBytesTheRecordWrites) {
+  const Bytes file = SaveFile::Patterned().Flags(fixture::AllPresenceBits).Items(3).Trailing({1, 2, 3}).Build();
+  const model::CharacterRecord record = fixture::Read(file);
+  EXPECT_TRUE(model::WritesAs(record, file));
+
+  const std::size_t firstItem = file.size() - 3 - 3 * 27;
+  struct Change {
+    const char* Where;
+    std::size_t Offset;
+  };
+  for (const Change& change : {Change{"header", 10}, Change{"body", 600}, Change{"first item", firstItem},
+                               Change{"last item", firstItem + 3 * 27 - 1}, Change{"trailing", file.size() - 1}}) {
+    Bytes other = file;
+    other[change.Offset] ^= 0x01;
+    EXPECT_FALSE(model::WritesAs(record, other)) << change.Where;
+  }
+  EXPECT_FALSE(model::WritesAs(record, Slice(file, 0, file.size() - 1))) << "a byte short";
+  Bytes longer = file;
+  longer.push_back(0);
+  EXPECT_FALSE(model::WritesAs(record, longer)) << "a byte more";
+  EXPECT_FALSE(model::WritesAs(record, {})) << "nothing";
+  EXPECT_TRUE(model::WritesAs(model::CharacterRecord{}, Bytes(645, 0))) << "a new record";
+}
+
 // Every prefix of a full file: longer than its flags need, it comes back
 // exactly; shorter, it comes back padded with zeros to that length.
 TEST(RoundTripLaw, EveryPrefixComesBackPaddedToWhatItsFlagsRequire) {
