@@ -10,24 +10,28 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace bench {
+
 inline std::size_t HeapInUse() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const struct mallinfo2 info = ::mallinfo2();
   return info.uordblks + info.hblkhd;
 }
 
-// The heap a window holds while open, in KiB: what closing it gives back
-// (median of a few openings, after two that fill the caches every window shares).
-template <typename Open, typename Close>
-double HeapKiBHeldWhileOpen(Open open, Close close) {
-  for (int i = 0; i < 2; ++i) close(open());
+// The heap what a side makes holds, in KiB: what freeing it gives back (the
+// median of a few, after two that fill the caches every window shares).
+template <typename Side>
+double HeapKiBHeld(Side& side) {
+  for (int i = 0; i < 2; ++i) side.Undo(side.Do());
   std::vector<double> held;
   for (int i = 0; i < 7; ++i) {
-    auto window = open();
+    auto made = side.Do();
     const std::size_t during = HeapInUse();
-    close(window);
+    side.Undo(made);
     held.push_back((static_cast<double>(during) - static_cast<double>(HeapInUse())) / 1024.0);
   }
   std::sort(held.begin(), held.end());
   return held[held.size() / 2];
 }
+
+}  // namespace bench
