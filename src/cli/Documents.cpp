@@ -16,8 +16,11 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
 
 // The document's "version" names the save it describes.
 SaveImage BuildImage(const Json& document) {
-  if (document.is_object() && document.contains("version") && document["version"] == model::v96::FileVersion)
-    return BuildV96(document);
+  const Json* version = document.is_object() && document.contains("version") ? &document["version"] : nullptr;
+  if (version && *version == model::v96::FileVersion) return BuildV96(document);
+  if (version && version->is_number() && *version != FirstReleaseVersion)
+    throw DocumentError::Value("version", "expected " + std::to_string(FirstReleaseVersion) + " or " +
+                                              std::to_string(model::v96::FileVersion));
   return BuildRecord(document);
 }
 

@@ -84,6 +84,14 @@ TEST_F(V96Commands, BuildSaysWhereADocumentIsWrongAndWritesNothing) {
   EXPECT_FALSE(Exists(PathOf("out.d2s")));
 }
 
+TEST_F(V96Commands, BuildNamesTheVersionsItKnows) {
+  std::string text = Shell({"dump", WriteFile("kashya.d2s", Kashya().Build())}).Out;
+  text.replace(text.find("\"version\": 96"), 13, "\"version\": 97");
+  const Outcome built = Shell({"build", WriteText("later.json", text), "-o", PathOf("out.d2s")});
+  EXPECT_EQ(built.Code, 3);
+  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") + ": version: expected 71 or 96; nothing was written\n");
+}
+
 TEST_F(V96Commands, DiffListsWhatDiffersAndExitsWithOne) {
   const Bytes before = Kashya().Build();
   const Bytes after = Kashya().Stat(Dexterity, 60).Skill(4, 30).Build();
