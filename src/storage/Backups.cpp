@@ -41,9 +41,9 @@ std::vector<NamedBackup> BackupsOf(const QString& savePath) {
   return found;
 }
 
-void RemoveBeyondKept(const QString& savePath) {
-  const std::vector<NamedBackup> backups = BackupsOf(savePath);
-  for (std::size_t i = BackupsKept; i < backups.size(); ++i) QFile::remove(backups[i].Entry.Path);
+// `older` are the backups there were before the newest was added, newest first.
+void RemoveBeyondKept(const std::vector<NamedBackup>& older) {
+  for (std::size_t i = BackupsKept - 1; i < older.size(); ++i) QFile::remove(older[i].Entry.Path);
 }
 
 // Closes the descriptor on every way out.
@@ -82,8 +82,9 @@ bool KeepBackup(const QString& savePath, QString& reason) {
   // counter freed by pruning is never taken again by a newer backup; a link
   // never replaces a backup that is there.
   const QString stamp = QDateTime::currentDateTime().toString(StampFormat);
+  const std::vector<NamedBackup> older = BackupsOf(savePath);
   int counter = 1;
-  for (const NamedBackup& backup : BackupsOf(savePath))
+  for (const NamedBackup& backup : older)
     if (backup.Stamp == stamp) counter = std::max(counter, backup.Counter + 1);
   const QString base = folder + "/" + save.fileName() + "." + stamp;
   const auto name = [&] { return counter == 1 ? base + ".bak" : QString("%1-%2.bak").arg(base).arg(counter); };
@@ -96,7 +97,7 @@ bool KeepBackup(const QString& savePath, QString& reason) {
     if (!placed) reason = copy.Reason;
     return false;
   }
-  RemoveBeyondKept(savePath);  // an old backup left over is no reason to refuse the save
+  RemoveBeyondKept(older);  // an old backup left over is no reason to refuse the save
   return true;
 }
 

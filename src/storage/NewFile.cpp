@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -46,7 +47,10 @@ bool NewFile::Write(std::span<const std::uint8_t> bytes) {
 }
 
 bool NewFile::CopyFrom(int source) {
-  std::vector<std::uint8_t> run(1 << 20);
+  // A run the size of the file, up to 1 MiB: a save goes across in one read and one write.
+  struct stat status {};
+  const std::size_t size = ::fstat(source, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  std::vector<std::uint8_t> run(std::clamp<std::size_t>(size + 1, 4096, 1 << 20));
   for (;;) {
     const ssize_t got = ::read(source, run.data(), run.size());
     if (got < 0 && errno == EINTR) continue;
