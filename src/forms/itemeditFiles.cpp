@@ -54,10 +54,12 @@ void TItemEditForm::LoadButtonClick() {
 void TItemEditForm::PutInSelectedPlace(std::unique_ptr<DiabloItem> item) {
   std::uint16_t& count = CharacterWindow->Record.ItemCount;
   DiabloItem* replaced = Places.SelectedItem;
-  if (!replaced && count == std::numeric_limits<std::uint16_t>::max()) {
-    // One more would wrap the file's 16-bit count to 0 and leave a corrupt save.
+  constexpr std::size_t most = std::numeric_limits<std::uint16_t>::max();
+  if (!replaced && (count == most || Items->size() >= most)) {
+    // One more would wrap the file's 16-bit count to 0, or make a save larger
+    // than any that opens again: either leaves a corrupt save.
     ShowMessage(QString("The character already holds %1 items, the most a save can hold. Nothing was changed.")
-                    .arg(count),
+                    .arg(std::max<std::size_t>(count, Items->size())),
                 "Too many items");
     return;
   }

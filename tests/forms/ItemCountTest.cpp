@@ -40,6 +40,22 @@ TEST_F(ItemEditorTest, TheCountCaptionFollowsLoadsIntoEmptyPlacesAndStaysOverARe
   EXPECT_TRUE(Messages().empty());
 }
 
+// The count says less than the records there are: the records decide, or the
+// save would grow past the largest one that opens again.
+TEST_F(ItemEditorTest, ACharacterFullOfRecordsRefusesAnotherWhateverItsCountSays) {
+  fixture::Bytes file = FullCharacter();
+  fixture::StoreLE(file, fixture::ItemCountOffset, 10, 2);
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->StashGrid, 1, 1);
+  LoadItem(fixture::ItemFile(Item(90).Record(), 0, 0, ""));
+  ASSERT_EQ(Messages().size(), 1u);
+  uitest::ExpectMessage(Messages()[0],
+                        "The character already holds 65535 items, the most a save can hold. Nothing was changed.",
+                        "Too many items");
+  EXPECT_EQ(Image(), file);
+}
+
 TEST_F(ItemEditorTest, AFullCharacterRefusesAnotherItemButStillTakesAReplacement) {
   const fixture::Bytes file = FullCharacter();
   OpenCharacter(file);
