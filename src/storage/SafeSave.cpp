@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
-
+#include <unistd.h>
 
 #include "Backups.h"
 #include "FilePaths.h"
@@ -17,10 +18,13 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
   if (path.isEmpty()) return {SaveStatus::CannotCreate, "no file name was given"};
   const QString target = FollowLinks(path);
   const QFileInfo info(target);
+  const QByteArray encoded = QFile::encodeName(target);
   struct stat existing {};
-  const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return {SaveStatus::CannotCreate, "it is not a regular file"};
-  const bool replacing = exists;
+  const bool replacing = ::stat(encoded.constData(), &existing) == 0;
+  if (replacing && !S_ISREG(existing.st_mode)) return {SaveStatus::CannotCreate, "it is not a regular file"};
+  // A rename could replace a file its owner made read-only; such a file is
+  // refused as a write to it would be.
+  if (replacing && ::access(encoded.constData(), W_OK) != 0) return {SaveStatus::CannotCreate, SystemReason(errno)};
 
   QString reason;
   if (options.KeepBackup && replacing && !KeepBackup(target, reason)) return {SaveStatus::BackupFailed, reason};

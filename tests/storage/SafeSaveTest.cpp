@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <unistd.h>
 
 #include "FailingDisk.h"
 #include "StorageTestFolder.h"
@@ -88,6 +89,15 @@ TEST_F(SafeSaveTest, PathsThatCannotTakeAFile) {
     EXPECT_EQ(storage::SaveBytes(path, New).Status, SaveStatus::CannotCreate);
   }
   EXPECT_EQ(Names(), QStringList{"folder.d2s"});
+}
+
+TEST_F(SafeSaveTest, AReadOnlySaveIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions bind everyone but the superuser";
+  const QString path = WriteFile("hero.d2s", Old);
+  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  EXPECT_EQ(storage::SaveBytes(path, New).Status, SaveStatus::CannotCreate);
+  EXPECT_EQ(ReadFile(path), Old);
+  EXPECT_EQ(Names(), QStringList{"hero.d2s"});
 }
 
 TEST_F(SafeSaveTest, ChangedOnDiskComparesContent) {
