@@ -115,19 +115,6 @@ void TMDIChild::ShowRecord() {
 
 namespace {
 
-// The edit being typed in commits first, in whichever of the character's two
-// windows holds the focus. False when that commit failed (it has been
-// reported); the focus then stays in the edit, to put the text right.
-bool CommitTyping(TMDIChild& window) {
-  TItemEditForm* editor = window.ItemEditWindow;
-  ui::Form* typing = nullptr;
-  if (window.IsActive()) typing = &window;
-  else if (editor && editor->IsActive()) typing = editor;
-  if (typing && !typing->CommitActiveControl()) return false;
-  window.ClearActiveControl();
-  return true;
-}
-
 // Writes the record to a new file beside `path`, which replaces `path` only
 // once every byte is on disk, after the bytes it replaces are kept as a
 // backup: a failed save leaves the old file as it was. Returns the failure's
@@ -143,8 +130,17 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std
 
 }  // namespace
 
+bool TMDIChild::CommitTyping() {
+  ui::Form* typing = nullptr;
+  if (IsActive()) typing = this;
+  else if (ItemEditWindow && ItemEditWindow->IsActive()) typing = ItemEditWindow;
+  if (typing && !typing->CommitActiveControl()) return false;
+  ClearActiveControl();
+  return true;
+}
+
 bool TMDIChild::SaveCharacterData(const QString& name) {
-  if (!CommitTyping(*this)) return false;
+  if (!CommitTyping()) return false;
   const QString path = name.isEmpty() ? FileName : name;
   if (!MayReplaceFile(path)) return false;
   std::optional<QString> failure;

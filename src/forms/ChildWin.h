@@ -26,6 +26,11 @@ class TMDIChild : public ui::Form {
   explicit TMDIChild(const QString& fileName = {});
   ~TMDIChild() override;
 
+  // Commits the edit being typed in, in whichever of the character's two
+  // windows holds the focus. False when that commit failed (it has been
+  // reported); the focus then stays in the edit, to put the text right.
+  bool CommitTyping();
+
   // Commits the edit being typed in (here or in the item editor), then writes
   // the record to `name`, or to FileName when `name` is empty. Shows any
   // failure and returns false after it; a failed commit saves nothing.

@@ -35,6 +35,8 @@ QString SizeText(qint64 size) { return QLocale(QLocale::English).toString(size) 
 QString TMDIChild::ShownFileName() const { return FileName.isEmpty() ? Caption() : QFileInfo(FileName).fileName(); }
 
 bool TMDIChild::FormCloseQuery() {
+  // What is being typed counts as a change, and is not lost by closing.
+  if (!CommitTyping()) return false;
   if (!Modified()) return true;
   switch (Prompts().Ask({.Text = "Save changes to " + ShownFileName() + "?",
                          .Caption = "Unsaved changes",

@@ -274,7 +274,9 @@ void TMainForm::FileExitItemClick() { Close(); }
 bool TMainForm::FormCloseQuery() {
   for (int i = 0; i < MdiFrame->ChildCount(); ++i) {
     auto* character = qobject_cast<TMDIChild*>(MdiFrame->Child(i));
-    if (!character || !character->Modified()) continue;
+    if (!character) continue;
+    if (!character->CommitTyping()) return false;  // the refused entry was reported; nothing closes
+    if (!character->Modified()) continue;
     MdiFrame->BringToFront(character);
     if (!character->FormCloseQuery()) return false;
   }

@@ -76,30 +76,38 @@ TEST_F(ClosingTest, EveryWayOfClosingAsksAndFollowsTheAnswer) {
     bool Closes;
     bool Saves;
   } answers[] = {{ui::Answer::Save, true, true}, {ui::Answer::Discard, true, false}, {ui::Answer::Cancel, false, false}};
+  // A value still being typed when the window closes counts as a change too.
+  const struct {
+    const char* Name;
+    void (*Enter)(QWidget*, const QString&);
+  } entries[] = {{"taken in", uitest::CommitText}, {"still being typed", uitest::TypeInto}};
   for (const ClosePath& path : ClosePaths) {
     for (const auto& answer : answers) {
-      SCOPED_TRACE(std::string(path.Name) + ", answer " + std::to_string(static_cast<int>(answer.Answer)));
-      Restart();
-      const QString file = WriteFile("hero.d2s", original);
-      QPointer<TMDIChild> window = Open(file);
-      uitest::CommitText(window->StrengthEdit, "99");
-      QPointer<TMainForm> main = main_;
+      for (const auto& entry : entries) {
+        SCOPED_TRACE(std::string(path.Name) + ", answer " + std::to_string(static_cast<int>(answer.Answer)) + ", " +
+                     entry.Name);
+        Restart();
+        const QString file = WriteFile("hero.d2s", original);
+        QPointer<TMDIChild> window = Open(file);
+        entry.Enter(window->StrengthEdit, "99");
+        QPointer<TMainForm> main = main_;
 
-      Prompts().AnswerNextQuestion(answer.Answer);
-      path.Close(*main_, *window);
+        Prompts().AnswerNextQuestion(answer.Answer);
+        path.Close(*main_, *window);
 
-      ASSERT_EQ(Prompts().Questions.size(), 1u);
-      ExpectSaveQuestion(Prompts().Questions[0], "hero.d2s");
-      EXPECT_EQ(window.isNull(), answer.Closes);
-      EXPECT_EQ(main.isNull(), answer.Closes && path.EndsProgram);
-      const fixture::Bytes onDisk = ReadFile(file);
-      EXPECT_EQ(fixture::LoadLE(onDisk, fixture::Strength, 4), answer.Saves ? 99u : 10u);
-      if (!answer.Closes) {
-        EXPECT_TRUE(window->Modified());
-        EXPECT_EQ(window->StrengthEdit->Text(), "99");
+        ASSERT_EQ(Prompts().Questions.size(), 1u);
+        ExpectSaveQuestion(Prompts().Questions[0], "hero.d2s");
+        EXPECT_EQ(window.isNull(), answer.Closes);
+        EXPECT_EQ(main.isNull(), answer.Closes && path.EndsProgram);
+        const fixture::Bytes onDisk = ReadFile(file);
+        EXPECT_EQ(fixture::LoadLE(onDisk, fixture::Strength, 4), answer.Saves ? 99u : 10u);
+        if (!answer.Closes) {
+          EXPECT_TRUE(window->Modified());
+          EXPECT_EQ(window->StrengthEdit->Text(), "99");
+        }
+        EXPECT_TRUE(Messages().empty());
+        Prompts().Questions.clear();
       }
-      EXPECT_TRUE(Messages().empty());
-      Prompts().Questions.clear();
     }
   }
 }
