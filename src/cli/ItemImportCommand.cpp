@@ -40,7 +40,7 @@ std::string Put(model::V96Record& record, const Arguments& arguments, const Cons
 ExitCode Run(const Arguments& arguments, const Console& console) {
   if (IsStandardStream(arguments.Save) && IsStandardStream(arguments.Item))
     throw CommandFailure(UsageError, "only one of SAVE and FILE.item can be standard input");
-  SaveImage image = OpenImage(ReadSave(arguments.Save, console), console);
+  SaveImage image = OpenImage(ReadSave(arguments.Save, console), console, Use::Edit);
   const std::string done = std::visit([&](auto& record) { return Put(record, arguments, console); }, image);
   const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
   WriteOutput(output, EncodeImage(image), Replacing::Save, console);

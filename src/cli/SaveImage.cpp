@@ -13,7 +13,11 @@ model::CharacterRecord ReadRecord(const std::vector<std::uint8_t>& bytes) {
   return record;
 }
 
-SaveImage OpenImage(const SaveFile& save, const Console& console) {
+SaveImage OpenImage(const SaveFile& save, const Console& console, Use use) {
+  if (save.Identity.Kind == storage::SaveKind::Unknown && use == Use::Edit)
+    throw CommandFailure(FileProblem, ShownPath(save.Path) +
+                                          " does not look like a first-release character save, so it is not edited. "
+                                          "Nothing was written");
   if (save.Identity.Kind == storage::SaveKind::Unknown)
     console.Err << "verdanex-cli: " << ShownPath(save.Path)
                 << " does not look like a first-release character save; reading it as one\n";

@@ -13,11 +13,15 @@ namespace cli {
 
 using SaveImage = storage::SaveImage;
 
+// What a command does with the save it opens.
+enum class Use { Read, Edit };
+
 // Throws CommandFailure(FileProblem) for a save of a release this tool cannot
 // read, or a version-96 save its reader refuses. A file that looks like no
 // release's save is read as a first-release one, as the editor offers to,
-// with a warning.
-SaveImage OpenImage(const SaveFile& save, const Console& console);
+// with a warning; it is never edited, since writing it back as a save would
+// destroy whatever it is.
+SaveImage OpenImage(const SaveFile& save, const Console& console, Use use = Use::Read);
 
 model::CharacterRecord ReadRecord(const std::vector<std::uint8_t>& bytes);
 

@@ -37,7 +37,7 @@ void ApplyEdits(Record& record, const Arguments& arguments, const Console& conso
 
 ExitCode Run(const Arguments& arguments, const Console& console) {
   const SaveFile save = ReadSave(arguments.Save, console);
-  SaveImage image = OpenImage(save, console);
+  SaveImage image = OpenImage(save, console, Use::Edit);
   const SaveImage before = CopyImage(image);
   std::visit([&](auto& record) { ApplyEdits(record, arguments, console); }, image);
   const std::vector<std::uint8_t> bytes = EncodeEditedImage(image);

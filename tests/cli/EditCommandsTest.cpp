@@ -5,6 +5,7 @@
 
 #include "CliRun.h"
 #include "FailingDisk.h"
+#include "ItemFileBuilder.h"
 #include "SaveFileBuilder.h"
 #include "V96SaveBuilder.h"
 
@@ -68,6 +69,26 @@ TEST_F(EditCommands, SetEditsTheSaveInPlaceKeepsABackupAndPrintsTheChanges) {
   EXPECT_NE(shown.Out.find("Stat points: none"), std::string::npos);
   ASSERT_EQ(BackupsOf("a.d2s").size(), 1u);
   EXPECT_EQ(ReadFile(BackupsOf("a.d2s")[0]), Sample());
+}
+
+// A file that looks like no release's save is read, but never written back as one.
+TEST_F(EditCommands, AFileOfAnotherKindIsNotEdited) {
+  const std::string notes = WriteText("notes.txt", "my notes, please keep\n");
+  const std::string item = WriteFile("a.item", fixture::ItemFile(Item(1).Record(), 1, 1, "Axe"));
+  for (const std::vector<std::string>& line :
+       {std::vector<std::string>{"set", notes, "level=3"}, std::vector<std::string>{"item", "import", notes, "inventory:0,0", item}}) {
+    SCOPED_TRACE(line[0]);
+    const Outcome edited = Shell(line);
+    EXPECT_EQ(edited.Code, 3);
+    EXPECT_EQ(edited.Out, "");
+    EXPECT_EQ(edited.Err, "verdanex-cli: " + notes +
+                              " does not look like a first-release character save, so it is not edited. Nothing was "
+                              "written\n");
+    EXPECT_EQ(ReadFile(notes), fixture::Bytes(std::string_view("my notes, please keep\n").begin(),
+                                              std::string_view("my notes, please keep\n").end()));
+    EXPECT_TRUE(BackupsOf("notes.txt").empty());
+  }
+  EXPECT_EQ(Shell({"show", notes}).Code, 0) << "still read, with a warning";
 }
 
 TEST_F(EditCommands, SetTellsTheGoldLimitAsTheWindowDoes) {
