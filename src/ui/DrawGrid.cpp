@@ -84,6 +84,11 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
       row = std::min(row + 1, rows_ - 1);
       break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      MoveTo(col_, row_);  // chooses the current cell, as a click on it does
+      return;
     default:
       QWidget::keyPressEvent(event);
       return;

@@ -120,6 +120,14 @@ TEST_F(DrawGridTest, ArrowKeysMoveTheCurrentCellAndStopAtTheEdges) {
   EXPECT_EQ(QApplication::focusWidget(), grid) << "arrow keys do not leave the grid";
 }
 
+TEST_F(DrawGridTest, SpaceAndReturnChooseTheCurrentCellAsAClickOnItDoes) {
+  ClickCell(2, 1);
+  form->Selections.clear();
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) uitest::PressKey(key);
+  EXPECT_EQ(form->Selections, (std::vector<std::pair<int, int>>{{2, 1}, {2, 1}, {2, 1}}));
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
 TEST_F(DrawGridTest, SelectingRepaintsTheOldAndTheNewCurrentCell) {
   uitest::ProcessEvents();
   form->Drawing.clear();
