@@ -15,8 +15,13 @@ constexpr const char* Footer =
     "error.\nExit codes: 0 done, or no differences; 1 differences or findings; 2 usage error; 3 a file that "
     "cannot be read or written.";
 
-std::string FailureMessage(const CLI::App*, const CLI::Error& error) {
-  return std::string("verdanex-cli: ") + error.what() + "\nRun with --help for more information.\n";
+std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
+  // A word where a command must be is no command, rather than a command missing.
+  const std::vector<std::string> left = app->remaining(true);
+  const std::string what = dynamic_cast<const CLI::RequiredError*>(&error) && !left.empty()
+                               ? left.front() + " is not a command"
+                               : error.what();
+  return "verdanex-cli: " + what + "\nRun with --help for more information.\n";
 }
 
 }  // namespace

@@ -48,6 +48,15 @@ TEST_P(UsageErrors, ExitWithTwoAndSayWhyOnStandardError) {
   EXPECT_NE(outcome.Err, "");
 }
 
+TEST(UsageErrors, AWordThatIsNoCommandIsNamed) {
+  for (const std::vector<std::string>& line : {std::vector<std::string>{"frobnicate"},
+                                               std::vector<std::string>{"item", "frobnicate"}}) {
+    const Outcome outcome = Shell(line);
+    EXPECT_EQ(outcome.Code, 2);
+    EXPECT_EQ(outcome.Err, "verdanex-cli: frobnicate is not a command\nRun with --help for more information.\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(CommandLines, UsageErrors,
                          testing::Values(std::vector<std::string>{}, std::vector<std::string>{"frobnicate"},
                                          std::vector<std::string>{"show"},
