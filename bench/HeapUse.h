@@ -1,8 +1,5 @@
 #pragma once
-// Heap bytes in use, from the C library's own count: every allocation counts,
-// Qt's malloc-based containers as well as operator new.
-#include <malloc.h>
-
+// The heap a window holds, with the windows deleted later counted as gone.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -10,12 +7,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "HeapBytes.h"
+
 namespace bench {
 
 inline std::size_t HeapInUse() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const struct mallinfo2 info = ::mallinfo2();
-  return info.uordblks + info.hblkhd;
+  return HeapBytesInUse();
 }
 
 // The heap what a side makes holds, in KiB: what freeing it gives back (the

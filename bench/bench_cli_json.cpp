@@ -7,27 +7,13 @@
 
 #include "core/JsonText.h"
 #include "core/SaveDocument.h"
-#include "model/CharacterRecord.h"
+#include "SampleSave.h"
 
 namespace {
 
-// A save with every optional field present and `items` patterned item records.
-std::vector<std::uint8_t> SampleSave(std::size_t items) {
-  const std::size_t presence = 5;
-  std::vector<std::uint8_t> file(model::HeaderSize + 4 * presence + model::VitalsSize + 36 +
-                                 items * model::ItemRecordSize);
-  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  model::StoreLE<std::uint32_t>(file, model::Header::StatFlags.Offset, 0x00E03000u);
-  model::StoreLE<std::uint16_t>(file, model::HeaderSize + 4 * presence + model::VitalsSize + 34,
-                                static_cast<std::uint16_t>(items));
-  return file;
-}
-
-model::CharacterRecord Read(const std::vector<std::uint8_t>& file) {
-  model::CharacterRecord record;
-  model::MemorySource source(file);
-  model::ReadCharacterRecord(source, record);
-  return record;
+// The save of the size the run asks for, with every optional field present.
+std::vector<std::uint8_t> SaveFor(const benchmark::State& state) {
+  return bench::SampleSave(static_cast<std::size_t>(state.range(0)), true);
 }
 
 void Finish(benchmark::State& state, std::size_t bytes) {
@@ -39,9 +25,9 @@ void Finish(benchmark::State& state, std::size_t bytes) {
 
 // Binary: bytes to a record.
 void BinaryRead(benchmark::State& state) {
-  const auto file = SampleSave(static_cast<std::size_t>(state.range(0)));
+  const auto file = SaveFor(state);
   for (auto _ : state) {
-    model::CharacterRecord record = Read(file);
+    model::CharacterRecord record = bench::ReadSave(file);
     benchmark::DoNotOptimize(record.Items.data());
   }
   Finish(state, file.size());
@@ -49,24 +35,24 @@ void BinaryRead(benchmark::State& state) {
 
 // Binary: a record to bytes.
 void BinaryWrite(benchmark::State& state) {
-  const auto file = SampleSave(static_cast<std::size_t>(state.range(0)));
-  const model::CharacterRecord record = Read(file);
+  const auto file = SaveFor(state);
+  const model::CharacterRecord record = bench::ReadSave(file);
   for (auto _ : state) benchmark::DoNotOptimize(model::EncodeCharacterRecord(record).data());
   Finish(state, file.size());
 }
 
 // dump: a record to JSON text.
 void Dump(benchmark::State& state) {
-  const auto file = SampleSave(static_cast<std::size_t>(state.range(0)));
-  const model::CharacterRecord record = Read(file);
+  const auto file = SaveFor(state);
+  const model::CharacterRecord record = bench::ReadSave(file);
   for (auto _ : state) benchmark::DoNotOptimize(cli::DumpRecord(record).dump(2).data());
   Finish(state, file.size());
 }
 
 // build: JSON text to a record.
 void Build(benchmark::State& state) {
-  const auto file = SampleSave(static_cast<std::size_t>(state.range(0)));
-  const std::string text = cli::DumpRecord(Read(file)).dump(2);
+  const auto file = SaveFor(state);
+  const std::string text = cli::DumpRecord(bench::ReadSave(file)).dump(2);
   for (auto _ : state) {
     model::CharacterRecord record = cli::BuildRecord(cli::ParseJsonText(text));
     benchmark::DoNotOptimize(record.Items.data());

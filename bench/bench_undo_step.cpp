@@ -6,39 +6,22 @@
 // is counted against the floor of 100 plain copies of the save.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <vector>
 
-#include "model/CharacterRecord.h"
+#include "HeapBytes.h"
+#include "SampleSave.h"
 #include "model/RecordHistory.h"
 #include "model/RecordImage.h"
 
 namespace {
 
-// A save with no optional fields and `items` patterned records.
-std::vector<std::uint8_t> SampleSave(std::size_t items) {
-  std::vector<std::uint8_t> file(model::HeaderSize + model::VitalsSize + 36 + items * model::ItemRecordSize);
-  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  model::StoreLE<std::uint32_t>(file, model::Header::StatFlags.Offset, 0);
-  model::StoreLE<std::uint16_t>(file, model::HeaderSize + model::VitalsSize + 34, static_cast<std::uint16_t>(items));
-  return file;
-}
-
-model::CharacterRecord Read(const std::vector<std::uint8_t>& file) {
-  model::CharacterRecord record;
-  model::MemorySource source(file);
-  model::ReadCharacterRecord(source, record);
-  return record;
-}
-
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = ::mallinfo2();
-  return info.uordblks + info.hblkhd;
+// The save of the size the run asks for, with no optional fields.
+std::vector<std::uint8_t> SaveFor(const benchmark::State& state) {
+  return bench::SampleSave(static_cast<std::size_t>(state.range(0)), false);
 }
 
 void TakeStep(benchmark::State& state) {
-  model::CharacterRecord record = Read(SampleSave(static_cast<std::size_t>(state.range(0))));
+  model::CharacterRecord record = bench::ReadSave(SaveFor(state));
   model::RecordHistory history(model::ImageOf(record));
   std::uint8_t strength = 0;
   for (auto _ : state) {
@@ -50,13 +33,13 @@ BENCHMARK(TakeStep)->Arg(100)->Arg(65535);
 
 // Floor: the encoding every change costs already, for the modified mark.
 void EncodeFloor(benchmark::State& state) {
-  const model::CharacterRecord record = Read(SampleSave(static_cast<std::size_t>(state.range(0))));
+  const model::CharacterRecord record = bench::ReadSave(SaveFor(state));
   for (auto _ : state) benchmark::DoNotOptimize(model::EncodeCharacterRecord(record).data());
 }
 BENCHMARK(EncodeFloor)->Arg(100)->Arg(65535);
 
 void UndoStep(benchmark::State& state) {
-  const model::RecordImage image = model::ImageOf(Read(SampleSave(static_cast<std::size_t>(state.range(0)))));
+  const model::RecordImage image = model::ImageOf(bench::ReadSave(SaveFor(state)));
   for (auto _ : state) {
     model::CharacterRecord record;
     model::ReadImage(image, record);
@@ -67,25 +50,25 @@ BENCHMARK(UndoStep)->Arg(100)->Arg(65535);
 
 // Floor: reading the same bytes as opening the file does.
 void ReadFloor(benchmark::State& state) {
-  const std::vector<std::uint8_t> file = SampleSave(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Read(file).Items.data());
+  const std::vector<std::uint8_t> file = SaveFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadSave(file).Items.data());
 }
 BENCHMARK(ReadFloor)->Arg(100)->Arg(65535);
 
 // The heap a history of 100 steps holds, in KiB, and the floor of 100 copies of the save.
 void FullHistoryMemory(benchmark::State& state) {
-  const std::vector<std::uint8_t> file = SampleSave(static_cast<std::size_t>(state.range(0)));
-  model::CharacterRecord record = Read(file);
+  const std::vector<std::uint8_t> file = SaveFor(state);
+  model::CharacterRecord record = bench::ReadSave(file);
   double held = 0;
   for (auto _ : state) {
-    const std::size_t before = HeapInUse();
+    const std::size_t before = bench::HeapBytesInUse();
     {
       model::RecordHistory history(model::ImageOf(record));
       for (std::size_t step = 1; step <= model::RecordHistory::DefaultStepLimit; ++step) {
         record.Header[model::Header::Strength.Offset] = static_cast<std::uint8_t>(step);
         history.Commit(model::ImageOf(record), "Strength");
       }
-      held = static_cast<double>(HeapInUse() - before) / 1024.0;
+      held = static_cast<double>(bench::HeapBytesInUse() - before) / 1024.0;
     }
   }
   state.counters["history_KiB"] = held;

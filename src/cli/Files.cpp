@@ -105,4 +105,14 @@ void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, R
   if (outcome.Status != storage::SaveStatus::Done) throw CommandFailure(FileProblem, OutcomeText(path, outcome));
 }
 
+std::ostream& WriteEditedSave(const std::string& save, const std::string& output, std::span<const std::uint8_t> bytes,
+                              bool unchanged, const std::string& unchangedBecause, const Console& console) {
+  const std::string target = output.empty() ? save : output;
+  if (unchanged && output.empty() && !IsStandardStream(target))
+    console.Err << "verdanex-cli: " << unchangedBecause << "; " << target << " is as it was\n";
+  else
+    WriteOutput(target, bytes, Replacing::Save, console);
+  return IsStandardStream(target) ? console.Err : console.Out;
+}
+
 }  // namespace cli

@@ -36,4 +36,11 @@ enum class Replacing { Save, OtherFile };
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, Replacing replacing,
                  const Console& console);
 
+// Writes an edited save to `output`, or back to `save` when no output was
+// given; an edit in place that changed nothing leaves the file (and its
+// backups) alone, saying `unchangedBecause`. Returns the stream the edit's
+// report belongs on: standard error when the save went to standard output.
+std::ostream& WriteEditedSave(const std::string& save, const std::string& output, std::span<const std::uint8_t> bytes,
+                              bool unchanged, const std::string& unchangedBecause, const Console& console);
+
 }  // namespace cli

@@ -27,17 +27,11 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
   } catch (const model::ConversionError& error) {
     throw CommandFailure(FileProblem, ShownPath(arguments.Save) + ": " + error.what());
   }
-  const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
-  std::ostream& report = IsStandardStream(output) ? console.Err : console.Out;
-  report << "fileSize: " << fixed.OldSize << " -> " << fixed.NewSize << "\n"
-         << "checksum: " << Hex32(fixed.OldChecksum) << " -> " << Hex32(fixed.NewChecksum) << "\n";
-
   const bool unchanged = fixed.OldSize == fixed.NewSize && fixed.OldChecksum == fixed.NewChecksum;
-  if (unchanged && arguments.Output.empty() && !IsStandardStream(output)) {
-    console.Err << "verdanex-cli: the size and checksum are right; " << output << " is as it was\n";
-    return Done;
-  }
-  WriteOutput(output, save.Bytes, Replacing::Save, console);
+  // Told once they are on disk, as set tells its changes.
+  WriteEditedSave(arguments.Save, arguments.Output, save.Bytes, unchanged, "the size and checksum are right", console)
+      << "fileSize: " << fixed.OldSize << " -> " << fixed.NewSize << "\n"
+      << "checksum: " << Hex32(fixed.OldChecksum) << " -> " << Hex32(fixed.NewChecksum) << "\n";
   return Done;
 }
 

@@ -46,14 +46,9 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
       [](const auto& unedited, const auto& saved) { return DiffRecords(unedited, saved); }, before,
       ImageOfBytes(image, bytes));
 
-  const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
-  if (arguments.Output.empty() && !IsStandardStream(output) && bytes == EncodeEditedImage(before)) {
-    console.Err << "verdanex-cli: nothing changed; " << output << " is as it was\n";
-    return Done;
-  }
-  WriteOutput(output, bytes, Replacing::Save, console);
   // Told once they are on disk, where the save does not go.
-  std::ostream& report = IsStandardStream(output) ? console.Err : console.Out;
+  std::ostream& report = WriteEditedSave(arguments.Save, arguments.Output, bytes, bytes == EncodeEditedImage(before),
+                                         "nothing changed", console);
   for (const std::string& change : changes) report << change << "\n";
   return Done;
 }
