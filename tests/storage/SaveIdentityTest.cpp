@@ -27,7 +27,7 @@ TEST(IdentifySave, SignatureAndVersionTellTheRelease) {
   const Case cases[] = {
       {"empty", {}, SaveKind::FirstRelease, ""},
       {"seven bytes", {0x55, 0xAA, 0x55, 0xAA, 96, 0, 0}, SaveKind::FirstRelease, ""},
-      {"version 71", Start(Signature, 71), SaveKind::FirstRelease, ""},
+      {"version 71", Start(Signature, 71), SaveKind::FirstRelease, "Diablo II 1.00–1.06"},
       {"version 87", Start(Signature, 87), SaveKind::LaterRelease, "Diablo II 1.07"},
       {"version 89", Start(Signature, 89), SaveKind::LaterRelease, "Diablo II 1.08"},
       {"version 92", Start(Signature, 92), SaveKind::LaterRelease, "Diablo II 1.09"},
@@ -39,7 +39,7 @@ TEST(IdentifySave, SignatureAndVersionTellTheRelease) {
        "Diablo II: Resurrected, Reign of the Warlock"},
       {"an unknown version with the signature", Start(Signature, 72), SaveKind::NotRead, ""},
       {"version 0 with the signature", Start(Signature, 0), SaveKind::NotRead, ""},
-      {"version 71 without the signature", Start(0xAA55AA56, 71), SaveKind::Unknown, ""},
+      {"version 71 without the signature", Start(0xAA55AA56, 71), SaveKind::Unknown, "Diablo II 1.00–1.06"},
       {"a PNG", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D}, SaveKind::Unknown, ""},
       {"eight zero bytes", fixture::Bytes(8, 0), SaveKind::Unknown, ""},
   };
