@@ -4,7 +4,6 @@
 
 #include "Edit.h"
 #include "Form.h"
-#include "TabEntry.h"
 #include "Tracking.h"
 
 namespace ui {
@@ -34,8 +33,6 @@ void TrackEditExits() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
     auto* edit = qobject_cast<Edit*>(old);
     if (edit && LeavesForControlOfSameForm(edit, now)) Fire(edit, edit->OnExit);
-    // The control reached comes second, as a click is handled after the exit.
-    if (TabEntry* entry = TabEntry::Of(now)) entry->Arrived();
   });
 }
 
