@@ -3,6 +3,7 @@
 // which each control reads and changes the record.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,11 @@ class TMDIChild : public ui::Form {
   // Replaces the record with the one `image` holds and shows it in every
   // control, as opening a file does; an open item editor follows.
   void LoadImage(std::span<const std::uint8_t> image);
+
+  // Save As, for a window that must save but has no file yet (closing a new
+  // character with Save). The frame owns that dialog and sets this; true
+  // when the character was saved.
+  std::function<bool(TMDIChild&)> OnSaveAs;
 
   // Reads FileName again (asking first when there are changes to lose).
   void Reload();
