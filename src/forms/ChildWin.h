@@ -53,8 +53,10 @@ class TMDIChild : public ui::Form {
   // The file's name without its folder, or the caption of a new window.
   QString ShownFileName() const;
 
-  // Whether a save would write other bytes than DiskBytes: derived, never kept.
+  // Whether a save would write other bytes than DiskBytes, or an edit of
+  // either window shows a text that was refused: derived, never kept.
   bool Modified() const;
+  bool ShowsRefusedEntry() const;
   // Called once a change has reached the record, whichever window made it
   // (this one or its item editor): the modified mark follows the record.
   void RecordChanged();
