@@ -38,13 +38,18 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
 
 TMDIChild::~TMDIChild() = default;
 
-bool TMDIChild::Modified() const { return !model::WritesAs(Record, DiskBytes); }
+// A refused text on show is a change the file does not hold yet.
+bool TMDIChild::ShowsRefusedEntry() const {
+  return ui::Form::HoldsRefusedEntry() || (ItemEditWindow && ItemEditWindow->HoldsRefusedEntry());
+}
+
+bool TMDIChild::Modified() const { return ShowsRefusedEntry() || !model::WritesAs(Record, DiskBytes); }
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
   // One encoding of the record serves the mark and the history.
   model::RecordImage image = model::ImageOf(Record);
-  SetModifiedMark(image.Bytes != DiskBytes);
+  SetModifiedMark(image.Bytes != DiskBytes || ShowsRefusedEntry());
   TakeStep(std::move(image));
 }
 
@@ -135,6 +140,8 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std
 }  // namespace
 
 bool TMDIChild::CommitTyping() {
+  // A refused text is still being typed, wherever the focus went since.
+  if (!CommitRefusedEntry() || (ItemEditWindow && !ItemEditWindow->CommitRefusedEntry())) return false;
   ui::Form* typing = nullptr;
   if (IsActive()) typing = this;
   else if (ItemEditWindow && ItemEditWindow->IsActive()) typing = ItemEditWindow;

@@ -3,6 +3,7 @@
 // which each control reads and changes the record.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,11 @@ class TMDIChild : public ui::Form {
   // control, as opening a file does; an open item editor follows.
   void LoadImage(std::span<const std::uint8_t> image);
 
+  // Save As, for a window that must save but has no file yet (closing a new
+  // character with Save). The frame owns that dialog and sets this; true
+  // when the character was saved.
+  std::function<bool(TMDIChild&)> OnSaveAs;
+
   // Reads FileName again (asking first when there are changes to lose).
   void Reload();
   // Lets the person choose one of the file's backups and loads it as unsaved changes.
@@ -47,8 +53,10 @@ class TMDIChild : public ui::Form {
   // The file's name without its folder, or the caption of a new window.
   QString ShownFileName() const;
 
-  // Whether a save would write other bytes than DiskBytes: derived, never kept.
+  // Whether a save would write other bytes than DiskBytes, or an edit of
+  // either window shows a text that was refused: derived, never kept.
   bool Modified() const;
+  bool ShowsRefusedEntry() const;
   // Called once a change has reached the record, whichever window made it
   // (this one or its item editor): the modified mark follows the record.
   void RecordChanged();

@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include "ChildWin.h"
-#include "Main.h"
 #include "OpenChecks.h"
 #include "storage/Backups.h"
 #include "storage/FileReading.h"
@@ -45,8 +44,7 @@ bool TMDIChild::FormCloseQuery() {
                          .Default = ui::Answer::Cancel})) {
     case ui::Answer::Save:
       // A new window has no file yet: the save goes where Save As puts it.
-      if (auto* main = qobject_cast<TMainForm*>(ui::Application().MainForm()); main && FileName.isEmpty())
-        return main->SaveCharacterAs(*this);
+      if (FileName.isEmpty() && OnSaveAs) return OnSaveAs(*this);
       return SaveCharacterData({});
     case ui::Answer::Discard:
       return true;

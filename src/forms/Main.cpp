@@ -227,6 +227,7 @@ ui::Edit* TMainForm::FocusedEdit() const {
 
 TMDIChild* TMainForm::NewCharacterWindow(const QString& path) {
   auto* window = MdiFrame->CreateChild<TMDIChild>(path);
+  window->OnSaveAs = [this](TMDIChild& character) { return SaveCharacterAs(character); };
   connect(window, &TMDIChild::HistoryChanged, this, &TMainForm::UpdateMenuItems);
   connect(window, &TMDIChild::Saved, this, [this, window] { RememberFile(window->FileName); });
   return window;

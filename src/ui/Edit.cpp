@@ -13,6 +13,8 @@ namespace {
 constexpr int kUnlimited = 32767;  // QLineEdit's own default limit
 
 bool IsUndoOrRedo(const QKeyEvent* key) { return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo); }
+
+bool IsPlainEscape(const QKeyEvent* key) { return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier; }
 }  // namespace
 
 Edit::Edit(QWidget* parent, const Place& place, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {
@@ -29,7 +31,27 @@ Edit::Edit(QWidget* parent, const Place& place, int maxLength) : QLineEdit(paren
 void Edit::SetText(const QString& text) {
   // Text placed by the program may be longer than the person may type.
   if (maxLength_ > 0 && text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
+  storedText_ = text;
+  refused_ = false;
   setText(text);
+}
+
+// The text counts as refused from the moment OnExit fails, so that whatever
+// is worked out once the action is over (a window's modified mark) sees it.
+bool Edit::Commit() {
+  if (!OnExit) return true;
+  const bool taken = Fire(this, [this] {
+    refused_ = true;
+    OnExit();
+    refused_ = false;
+  });
+  if (!taken) selectAll();
+  return taken;
+}
+
+void Edit::PutBackStoredText() {
+  Fire(this, [this] { SetText(storedText_); });
+  selectAll();
 }
 
 // A click places the cursor; coming back from a menu keeps the selection.
@@ -48,7 +70,15 @@ void Edit::focusInEvent(QFocusEvent* event) {
 // Not claiming the keys before the shortcuts are looked up lets the menu's
 // Undo and Redo have them.
 bool Edit::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(static_cast<QKeyEvent*>(event))) return QWidget::event(event);
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (IsUndoOrRedo(key)) return QWidget::event(event);
+    // Escape on a refused text is the edit's, before any shortcut of the window.
+    if (refused_ && IsPlainEscape(key)) {
+      event->accept();
+      return true;
+    }
+  }
   return QLineEdit::event(event);
 }
 
@@ -56,6 +86,10 @@ bool Edit::event(QEvent* event) {
 void Edit::keyPressEvent(QKeyEvent* event) {
   if (IsUndoOrRedo(event)) {
     event->ignore();
+    return;
+  }
+  if (refused_ && IsPlainEscape(event)) {
+    PutBackStoredText();
     return;
   }
   if (event->matches(QKeySequence::Paste) && !isReadOnly()) {

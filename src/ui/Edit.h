@@ -14,6 +14,9 @@ namespace ui {
 // Cut, Copy and Paste work on the clipboard with the standard keys; Undo and
 // Redo are the window's commands, not the edit's own: their keys go past it to
 // the window's menu, and its context menu leaves them out.
+// A text whose OnExit failed is refused: the edit keeps it, and keeps the focus
+// with the text selected, until OnExit takes a text or Escape puts back the
+// text the program set last (the value stored).
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
@@ -25,8 +28,11 @@ class Edit : public QLineEdit {
   // Puts the clipboard's text in as typing it would: over the selection, and
   // bound by the limit as typing is (Paste keys and the context menu too).
   void Paste();
-  // Commits the text as leaving the edit does; false when OnExit failed.
-  bool Commit() { return Fire(this, OnExit); }
+  // Commits the text as leaving the edit does; false when OnExit failed,
+  // which leaves the text refused and selected.
+  bool Commit();
+  // Whether the edit holds a text that OnExit refused.
+  bool Refused() const { return refused_; }
 
   Handler OnChange;
   Handler OnExit;
@@ -39,7 +45,11 @@ class Edit : public QLineEdit {
 
  private:
   void FollowLimit();
+  // Escape on a refused text: the text set last by the program comes back.
+  void PutBackStoredText();
   int maxLength_ = 0;
+  QString storedText_;
+  bool refused_ = false;
 };
 
 }  // namespace ui

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "Edit.h"
 #include "Form.h"
-#include "TabEntry.h"
 #include "Tracking.h"
 
 namespace ui {
@@ -28,14 +28,27 @@ bool LeavesForControlOfSameForm(const QWidget* old, const QWidget* now) {
   const Form* form = FormOf(old);
   return form && now != form && form == FormOf(now);
 }
+
+// While the focus goes back to a refused edit, the control it passed through
+// was never really reached: it is not left (no OnExit).
+bool returningFocus = false;
+
+// A refused text keeps the focus, its text selected, so that the next keys put it right.
+void ReturnFocus(Edit* edit) {
+  returningFocus = true;
+  edit->setFocus(Qt::OtherFocusReason);
+  returningFocus = false;
+}
 }  // namespace
 
 void TrackEditExits() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
-    auto* edit = qobject_cast<Edit*>(old);
-    if (edit && LeavesForControlOfSameForm(edit, now)) Fire(edit, edit->OnExit);
-    // The control reached comes second, as a click is handled after the exit.
-    if (TabEntry* entry = TabEntry::Of(now)) entry->Arrived();
+    if (returningFocus) return;
+    const QPointer<Edit> edit = qobject_cast<Edit*>(old);
+    if (edit && LeavesForControlOfSameForm(edit, now) && !edit->Commit()) {
+      if (edit) ReturnFocus(edit);
+      return;
+    }
   });
 }
 

@@ -113,6 +113,23 @@ bool Form::CommitActiveControl() {
   return !edit || edit->Commit();
 }
 
+namespace {
+Edit* RefusedEntryOf(const Form& form) {
+  for (Edit* edit : form.findChildren<Edit*>())
+    if (edit->Refused()) return edit;
+  return nullptr;
+}
+}  // namespace
+
+bool Form::HoldsRefusedEntry() const { return RefusedEntryOf(*this) != nullptr; }
+
+bool Form::CommitRefusedEntry() {
+  Edit* edit = RefusedEntryOf(*this);
+  if (!edit || edit->Commit()) return true;
+  edit->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 bool Form::IsActive() const {
   if (subWindow_) {
     const MdiFrame* frame = Frame();

@@ -47,6 +47,11 @@ class Form : public QWidget {
   // Commits the text being typed in the focused edit, as leaving it would.
   // False when its handler failed (the failure has been reported).
   bool CommitActiveControl();
+  // Whether an edit of the form holds a text its OnExit refused (Edit::Refused).
+  bool HoldsRefusedEntry() const;
+  // Commits such an edit again, focused or not, as text still being typed;
+  // false when it is refused again (reported; the focus is back in it).
+  bool CommitRefusedEntry();
 
   // True when this is the active child of its frame (or the active top-level window).
   bool IsActive() const;

@@ -183,7 +183,11 @@ TEST_F(IdentityFieldsTest, RejectedTextIsReportedAndStoresNothing) {
     ExpectConversionReport(Messages()[0], c.Report);
     EXPECT_EQ(Image(*window_), before);
     EXPECT_EQ(window_->LevelEdit->Text(), c.Typed);
+    EXPECT_TRUE(window_->LevelEdit->hasFocus());
   }
+  // Escape puts back the stored value, and the focus may leave again.
+  uitest::PressKey(Qt::Key_Escape);
+  EXPECT_EQ(window_->LevelEdit->Text(), "40");
   Prompts().Messages.clear();
   uitest::CommitText(window_->CharSelectLevelEdit, "1 2");
   ASSERT_EQ(Messages().size(), 1u);

@@ -306,3 +306,67 @@ TEST_F(EditTest, ReturnFiresExitAndKeepsTheFocus) {
   EXPECT_FALSE(form->First->Commit());
   EXPECT_EQ(Prompts().Messages.size(), 1u);
 }
+
+// A refused text keeps the focus, selected, however the person left; the
+// control it passed through is not left (no OnExit). Escape puts back the text
+// the program set last, and the edit may then be left.
+TEST_F(EditTest, ARefusedTextKeepsTheFocusUntilPutRightOrPutBackByEscape) {
+  form->First->OnExit = [this] {
+    form->Events.push_back("exit");
+    if (form->First->Text() == "bad") throw std::runtime_error("'bad' is refused");
+  };
+  form->Second->OnExit = [this] { form->Events.push_back("second exit"); };
+  form->First->SetText("7");
+  const struct {
+    const char* Name;
+    std::function<void()> Leave;
+  } ways[] = {
+      {"Tab", [] { uitest::PressKey(Qt::Key_Tab); }},
+      {"Shift+Tab", [] { uitest::PressKey(Qt::Key_Tab, Qt::ShiftModifier); }},
+      {"click into the other edit", [this] { uitest::ClickInto(form->Second); }},
+      {"SetActiveControl", [this] { form->SetActiveControl(form->Second); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Name);
+    Prompts().Messages.clear();
+    uitest::TypeInto(form->First, "bad");
+    way.Leave();
+    ASSERT_EQ(Prompts().Messages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), form->First);
+    EXPECT_EQ(form->First->selectedText(), "bad");
+    EXPECT_TRUE(form->First->Refused());
+    EXPECT_TRUE(form->HoldsRefusedEntry());
+
+    form->Events.clear();
+    uitest::PressKey(Qt::Key_Escape);
+    EXPECT_EQ(form->First->Text(), "7");
+    EXPECT_FALSE(form->HoldsRefusedEntry());
+    EXPECT_EQ(form->Events, std::vector<std::string>{"change 7"});
+    uitest::PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Second);
+    EXPECT_EQ(form->Events, (std::vector<std::string>{"change 7", "exit"}));
+    uitest::ClickInto(form->First);
+  }
+}
+
+// Committing it again from elsewhere (a save, a close) refuses it again and
+// brings the focus back; a text the handler takes ends the refusal.
+TEST_F(EditTest, ARefusedTextIsCommittedAgainWhereverTheFocusIs) {
+  bool refuse = true;
+  form->First->OnExit = [&] {
+    if (refuse) throw std::runtime_error("refused");
+  };
+  uitest::TypeInto(form->First, "bad");
+  uitest::PressKey(Qt::Key_Return);
+  EXPECT_TRUE(form->First->Refused());
+  form->ClearActiveControl();
+  EXPECT_FALSE(form->CommitRefusedEntry());
+  EXPECT_EQ(QApplication::focusWidget(), form->First);
+  EXPECT_EQ(Prompts().Messages.size(), 2u);
+
+  refuse = false;
+  form->ClearActiveControl();
+  EXPECT_TRUE(form->CommitRefusedEntry());
+  EXPECT_FALSE(form->HoldsRefusedEntry());
+  EXPECT_EQ(Prompts().Messages.size(), 2u);
+}

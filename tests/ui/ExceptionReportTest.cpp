@@ -72,11 +72,6 @@ TEST_F(ExceptionReportTest, EveryEventOfEveryControlIsGuarded) {
   const Case cases[] = {
       {"edit change", [](EveryControl& f) { f.Text->OnChange = Fail; },
        [](EveryControl& f) { uitest::TypeInto(f.Text, "1"); }},
-      {"edit exit", [](EveryControl& f) { f.Text->OnExit = Fail; },
-       [](EveryControl& f) {
-         uitest::ClickInto(f.Text);
-         uitest::PressKey(Qt::Key_Tab);
-       }},
       {"combo change", [](EveryControl& f) { f.List->OnChange = Fail; },
        [](EveryControl& f) { uitest::PickWithMouse(f.List, 1); }},
       {"check box click", [](EveryControl& f) { f.Box->OnClick = Fail; },
@@ -91,6 +86,12 @@ TEST_F(ExceptionReportTest, EveryEventOfEveryControlIsGuarded) {
        [](EveryControl& f) { uitest::Trigger(f.New->Action()); }},
       {"application hint", [](EveryControl&) { ui::Application().OnHint = Fail; },
        [](EveryControl&) { ui::Application().SetHint("changed"); }},
+      // Last: the refused text keeps the focus, and would be refused again by the clicks above.
+      {"edit exit", [](EveryControl& f) { f.Text->OnExit = Fail; },
+       [](EveryControl& f) {
+         uitest::ClickInto(f.Text);
+         uitest::PressKey(Qt::Key_Tab);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -24,12 +23,30 @@ namespace {
 
 constexpr int Nightmare = 1;
 constexpr int ActIV = 3;
+constexpr int ActIVQuest = 1;
 
 void Require(bool done, const std::string& what) {
   if (!done) throw std::runtime_error(what);
 }
 
-QString WriteSave(const QTemporaryDir& scratch, const QString& name, const fixture::Bytes& bytes) {
+// The captions show the saves' paths: one fixed folder keeps every picture the
+// same from run to run, so that two runs can be compared pixel by pixel.
+class ScratchFolder {
+ public:
+  ScratchFolder() : folder_(QDir::temp().filePath("verdanex-screenshots")) {
+    folder_.removeRecursively();
+    Require(folder_.mkpath("."), "no scratch folder");
+  }
+  ~ScratchFolder() { folder_.removeRecursively(); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+ private:
+  QDir folder_;
+};
+
+QString WriteSave(const ScratchFolder& scratch, const QString& name, const fixture::Bytes& bytes) {
   const QString path = scratch.filePath(name);
   QFile file(path);
   Require(file.open(QIODevice::WriteOnly), "cannot write " + path.toStdString());
@@ -62,8 +79,7 @@ void MakeRoomForTwoStacked(TMainForm* main, const TMDIChild* window) {
 }
 
 void Shoot(const QDir& folder) {
-  QTemporaryDir scratch;
-  Require(scratch.isValid(), "no scratch folder");
+  const ScratchFolder scratch;
   const QString amazon = WriteSave(scratch, "Aerwyn.d2s", samples::NightmareAmazon());
   const QString barbarian = WriteSave(scratch, "Torvald.d2s", samples::HellBarbarian());
   const QString carrier = WriteSave(scratch, "Wanderer.d2s", samples::ItemCarrier());
@@ -83,6 +99,8 @@ void Shoot(const QDir& folder) {
   SavePicture(acts->SubWindow(), folder, "character-act1.png");
   person::PickWithKeyboard(acts->ActComboBox, ActIV);
   SavePicture(acts->SubWindow(), folder, "character-act4.png");
+  person::PickWithKeyboard(acts->QuestSelectionComboBox, ActIVQuest);
+  SavePicture(acts->SubWindow(), folder, "character-quest.png");
 
   TMDIChild* owner = Open(main, carrier);
   person::Click(owner->ItemEditButton);
