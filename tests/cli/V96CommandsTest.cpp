@@ -167,20 +167,24 @@ TEST_F(V96Commands, CheckReportsEachFindingWithItsField) {
   save[SelectLevelAt] = 40;
   const Outcome checked = Shell({"check", WriteFile("kashya.d2s", save)});
   EXPECT_EQ(checked.Code, 1);
-  EXPECT_TRUE(checked.Out.starts_with("checksum: The checksum field holds " + Hex32(fixture::LoadLE(save, ChecksumAt, 4)) +
-                                      "; the bytes give " + Hex32(Checksum(save)) + ".\n"))
+  EXPECT_TRUE(checked.Out.starts_with("fault: checksum: The checksum field holds " +
+                                      Hex32(fixture::LoadLE(save, ChecksumAt, 4)) + "; the bytes give " +
+                                      Hex32(Checksum(save)) + ".\n"))
       << checked.Out;
-  EXPECT_NE(checked.Out.find("\nraw.header+42: Byte 42 holds 31; it is always 30.\n"), std::string::npos);
-  EXPECT_NE(checked.Out.find("\ncharSelectLevel: The select-screen level is 40; the level stat is 12.\n"),
+  EXPECT_NE(checked.Out.find("\nfault: raw.header+42: Byte 42 holds 31; it is always 30.\n"), std::string::npos);
+  EXPECT_NE(checked.Out.find("\nfault: charSelectLevel: The select-screen level is 40; the level is 12.\n"),
             std::string::npos);
-  EXPECT_NE(checked.Out.find("\ngold.person: Gold on person 200000 is above 10,000 per level"), std::string::npos);
+  EXPECT_NE(checked.Out.find("\nfault: gold.person: Gold on the person is 200,000; a level-12 character carries at "
+                             "most 120,000 (10,000 per level).\n"),
+            std::string::npos)
+      << checked.Out;
 }
 
 TEST_F(V96Commands, CheckGoesOnWhereTheReaderRefuses) {
   const std::string save = WriteFile("broken.d2s", Kashya().RawTail(ByteList({'J', 'X', 0, 0})).Build());
   const Outcome checked = Shell({"check", save});
   EXPECT_EQ(checked.Code, 1);
-  EXPECT_EQ(checked.Out, "tail: No item list tag \"JM\" at byte " + std::to_string(Kashya().TailAt()) +
+  EXPECT_EQ(checked.Out, "fault: tail: No item list tag \"JM\" at byte " + std::to_string(Kashya().TailAt()) +
                              ", right after the skills.\n");
   const Outcome shown = Shell({"show", save});
   EXPECT_EQ(shown.Code, 3);
