@@ -108,8 +108,10 @@ class TLaterItemEditForm : public ui::Form {
   void LoadButtonClick();
   void SaveButtonClick();
   void DeleteButtonClick();
-  void CutKeyPress();
-  void PasteKeyPress();
+  // Edit > Cut and Edit > Paste (Ctrl+X, Ctrl+V) while no edit has the focus:
+  // the chosen item waits to be put onto the place chosen next.
+  void CutChosenItem();
+  void PasteCutItem();
 
   // The document's records were replaced (an undo, a reload): the lists are
   // read again, and the chosen place shows what lies there now.

@@ -97,16 +97,9 @@ void TLaterItemEditForm::WireEvents() {
   LoadButton->OnClick = [this] { LoadButtonClick(); };
   SaveButton->OnClick = [this] { SaveButtonClick(); };
   DeleteButton->OnClick = [this] { DeleteButtonClick(); };
-  // On the window and its places; an edit with the focus keeps these keys for its text.
-  const std::pair<QKeySequence, ui::Handler> keys[] = {
-      {QKeySequence::Cut, [this] { CutKeyPress(); }},
-      {QKeySequence::Paste, [this] { PasteKeyPress(); }},
-      {QKeySequence::Delete, [this] { DeleteButtonClick(); }},
-  };
-  for (const auto& [key, handler] : keys) {
-    auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, [handler] { ui::Fire(handler); });
-  }
+  // On the window and its places; an edit with the focus keeps the key for its text.
+  auto* deleteKey = new QShortcut(QKeySequence::Delete, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(deleteKey, &QShortcut::activated, this, [this] { ui::Fire(DeleteButton, [this] { DeleteButtonClick(); }); });
 }
 
 void TLaterItemEditForm::Commit(const QString& step) {
@@ -171,7 +164,7 @@ void TLaterItemEditForm::Drop(const Choice& to, const QMimeData& data) {
   MoveTo(*item, place);
 }
 
-void TLaterItemEditForm::CutKeyPress() {
+void TLaterItemEditForm::CutChosenItem() {
   const Item* item = ChosenItem();
   if (!item) {
     Tell("There is no item in the chosen place to cut.", "Cut item");
@@ -181,7 +174,7 @@ void TLaterItemEditForm::CutKeyPress() {
   ShowChosen();
 }
 
-void TLaterItemEditForm::PasteKeyPress() {
+void TLaterItemEditForm::PasteCutItem() {
   Item* item = CutItem();
   if (!item) {
     Tell("No item is cut. Choose an item and press Ctrl+X, then choose a free place and press Ctrl+V.", "Paste item");
