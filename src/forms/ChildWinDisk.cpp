@@ -61,8 +61,8 @@ void TMDIChild::Reload() {
   if (!MayDiscardChanges(*this, "read it again from disk")) return;
   std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
   if (!bytes) return;
-  DiskBytes = std::move(*bytes);
-  LoadImage(DiskBytes);
+  DiskBytes = model::ChunkedBytes(*bytes, &History.Current().Bytes);
+  LoadImage(*bytes);
 }
 
 void TMDIChild::LoadBackup() {
@@ -93,7 +93,7 @@ void TMDIChild::LoadBackup() {
 
 bool TMDIChild::MayReplaceFile(const QString& path) const {
   if (FileName.isEmpty() || QFileInfo(path) != QFileInfo(FileName)) return true;
-  if (!storage::ChangedOnDisk(path, DiskBytes)) return true;
+  if (!storage::ChangedOnDisk(path, DiskBytes.ToVector())) return true;
   return Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
                                                   "by the game. Save over it? The file on disk is kept as a backup "
                                                   "first.",
