@@ -12,6 +12,7 @@
 #include "itemedit.h"
 #include "model/Identity.h"
 #include "storage/SafeSave.h"
+#include "storage/SaveLock.h"
 #include "ui/Application.h"
 #include "ui/HandlersDone.h"
 
@@ -27,7 +28,7 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireStatEvents();
   WireItemEvents();
   WireHistoryEvents();
-  DiskBytes = model::EncodeCharacterRecord(Record);
+  DiskBytes = model::ImageOf(Record).Bytes;
   StartHistory();
   SetModifiedMark(false);
   // Every change reaches the record inside a handler; when the outermost one
@@ -46,8 +47,13 @@ bool TMDIChild::Modified() const { return ShowsRefusedEntry() || !model::WritesA
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
-  // One encoding of the record serves the mark and the history.
-  model::RecordImage image = model::ImageOf(Record);
+  // One image of the record serves the mark and the history. It shares with
+  // the newest step every chunk that did not change; a record that did not
+  // change at all is compared with it, not encoded.
+  MarkAndTakeStep(model::ImageOf(Record, &History.Current().Bytes));
+}
+
+void TMDIChild::MarkAndTakeStep(model::RecordImage image) {
   SetModifiedMark(image.Bytes != DiskBytes || ShowsRefusedEntry());
   TakeStep(std::move(image));
 }
@@ -60,8 +66,8 @@ void TMDIChild::FormCreate() {
     Close();
     return;
   }
-  DiskBytes = std::move(*bytes);
-  LoadImage(DiskBytes);
+  DiskBytes = model::ChunkedBytes(*bytes);
+  LoadImage(*bytes);
   StartHistory();
 }
 
@@ -124,8 +130,11 @@ namespace {
 // once every byte is on disk, after the bytes it replaces are kept as a
 // backup: a failed save leaves the old file as it was. Returns the failure's
 // text, or nothing when the file was replaced.
-std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image) {
-  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true});
+std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image,
+                                     const std::optional<std::vector<std::uint8_t>>& onDisk) {
+  storage::SaveOptions options{.KeepBackup = true};
+  if (onDisk) options.Unchanged = storage::OnDisk{true, *onDisk};
+  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, options);
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
   const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.
@@ -149,12 +158,20 @@ bool TMDIChild::CommitTyping() {
 bool TMDIChild::SaveCharacterData(const QString& name) {
   if (!CommitTyping()) return false;
   const QString path = name.isEmpty() ? FileName : name;
-  if (!MayReplaceFile(path)) return false;
+  // One writer of ours at a time, from the look at the file to its replacement.
+  const storage::SaveLock lock(path);
+  if (lock.Result() == storage::SaveLock::State::Busy) {
+    ui::Application().CurrentPrompts().Message(forms::LockedFailure(path), "Error saving the character",
+                                               ui::MessageIcon::None);
+    return false;
+  }
+  std::optional<std::vector<std::uint8_t>> onDisk;
+  if (!MayReplaceFile(path, onDisk)) return false;
   std::optional<QString> failure;
-  std::vector<std::uint8_t> image;
+  std::vector<std::uint8_t> bytes;
   try {
-    image = model::EncodeCharacterRecord(Record);
-    failure = WriteSaveFile(*this, path, image);
+    bytes = model::EncodeCharacterRecord(Record);
+    failure = WriteSaveFile(*this, path, bytes, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";
   }
@@ -163,9 +180,12 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
     return false;
   }
   FileName = path;
-  DiskBytes = std::move(image);
   SetCaption(path);
-  RecordChanged();
+  // The bytes written are what is on disk and the record's image: one
+  // encoding serves the save, the mark and the history.
+  model::RecordImage image = model::ImageOf(Record, bytes, &History.Current().Bytes);
+  DiskBytes = image.Bytes;
+  MarkAndTakeStep(std::move(image));
   // Undo goes back to what is on disk now, and on past it.
   History.Seal();
   emit Saved();
