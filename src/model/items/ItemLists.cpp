@@ -82,6 +82,7 @@ class Walk {
     if (!read.Read) {
       const std::size_t failed = start + read.FailedAt;
       const std::string part = read.FailedAt == 0 ? which : "a socketed record of " + which;
+      if (end < run_.size() && read.Reason == PastTheEnd) read.Reason = "it runs past the end of its tab";
       throw Stop{part + ", starting at byte " + std::to_string(FileByte(failed)) + ", cannot be read: " + read.Reason,
                  failed};
     }
