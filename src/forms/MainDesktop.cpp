@@ -3,13 +3,13 @@
 // its place on the screen from the last run.
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "AppInfo.h"
 #include "ChildWin.h"
 #include "Main.h"
 #include "RecentFiles.h"
 #include "ui/Application.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void TMainForm::HelpAboutQtItemClick() { QApplication::aboutQt(); }
 void TMainForm::showEvent(QShowEvent* event) {
   ui::Form::showEvent(event);
   if (std::exchange(geometryRestored_, true)) return;
-  restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+  restoreGeometry(ui::Setting(GeometryKey).toByteArray());
 }
 
-void TMainForm::SaveWindowGeometry() const { QSettings().setValue(GeometryKey, saveGeometry()); }
+void TMainForm::SaveWindowGeometry() const { ui::SetSetting(GeometryKey, saveGeometry()); }
