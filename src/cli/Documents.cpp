@@ -5,6 +5,7 @@
 #include "core/DocumentError.h"
 #include "core/JsonText.h"
 #include "core/SaveDocument.h"
+#include "core/StashDocument.h"
 #include "core/V96Document.h"
 
 namespace cli {
@@ -42,6 +43,17 @@ bool LooksLikeDocument(const std::vector<std::uint8_t>& bytes) {
 
 SaveImage ReadDocument(const std::string& path, const Console& console) {
   return Build(path, TextOf(ReadDocumentText(path, console)));
+}
+
+std::vector<std::uint8_t> BuildDocumentFile(const std::string& path, const Console& console) {
+  const std::vector<std::uint8_t> text = ReadDocumentText(path, console);
+  try {
+    const Json document = ParseJsonText(TextOf(text));
+    if (document.is_object() && document.contains("kind") && document["kind"] == StashKind) return BuildStash(document);
+    return EncodeImage(BuildImage(document));
+  } catch (const DocumentError& error) {
+    throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
+  }
 }
 
 SaveImage ReadSaveOrDocument(const std::string& path, const Console& console) {

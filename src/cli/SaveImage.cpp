@@ -51,10 +51,4 @@ SaveImage ImageOfBytes(const SaveImage& like, const std::vector<std::uint8_t>& b
   return ReadRecord(bytes);
 }
 
-void RefuseItemsOf(const model::V96Record&, const std::string& path) {
-  throw CommandFailure(FileProblem, ShownPath(path) + " is a save of version 96, whose items this tool does not understand: "
-                                           "it keeps them as they are, but cannot take one out or put one in. "
-                                           "Nothing was written");
-}
-
 }  // namespace cli

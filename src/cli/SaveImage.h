@@ -37,7 +37,4 @@ SaveImage CopyImage(const SaveImage& image);
 // The image of the same type read from `bytes`, which an image of it wrote.
 SaveImage ImageOfBytes(const SaveImage& like, const std::vector<std::uint8_t>& bytes);
 
-// Refuses a version-96 save for a command that needs its items understood.
-[[noreturn]] void RefuseItemsOf(const model::V96Record& record, const std::string& path);
-
 }  // namespace cli

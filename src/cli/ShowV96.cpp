@@ -1,11 +1,14 @@
 // The summary of `show` for a version-96 save.
 #include <ostream>
 
+#include "ItemListing.h"
 #include "ShowSummary.h"
 #include "core/Latin1.h"
 #include "model/ActsWaypoints.h"
 #include "model/V96Edits.h"
 #include "model/V96Points.h"
+#include "model/items/SharedStash.h"
+#include "model/items/V96Items.h"
 
 namespace cli {
 namespace {
@@ -32,6 +35,16 @@ std::string PlayedIn(const model::V96Record& record) {
   return "not marked";
 }
 
+// The counts by place when the lists read; else the count, and why they are kept as they are.
+std::string ItemsLine(const model::V96Record& record) {
+  const std::string count = "Items: item count " + std::to_string(model::V96ItemCount(record));
+  const model::items::ItemListsRead read = model::items::ReadItems(record);
+  if (!read.Lists)
+    return count + "; the " + std::to_string(record.Tail.size()) +
+           " bytes from the item list on are kept as they are, since " + read.Reason + "\n";
+  return count + " (" + CountsByPlace(*read.Lists) + ")\n";
+}
+
 }  // namespace
 
 void Show(const model::V96Record& record, std::ostream& out) {
@@ -53,8 +66,16 @@ void Show(const model::V96Record& record, std::ostream& out) {
       << "/" << Points(record, S::MaxMana) << ", Stamina " << Points(record, S::Stamina) << "/"
       << Points(record, S::MaxStamina) << "\n"
       << "Stat points: " << record.Get(S::StatPoints) << ", skill points: " << record.Get(S::SkillPoints) << "\n"
-      << "Items: item count " << model::V96ItemCount(record) << "; the " << record.Tail.size()
-      << " bytes from the item list on are kept as they are\n";
+      << ItemsLine(record);
+}
+
+void ShowStash(const model::items::ItemLists& stash, std::ostream& out) {
+  out << "Shared stash, file version " << stash.Format->FileVersion << " (Diablo II: Resurrected)\n"
+      << "Tabs: " << stash.Lists.size() << "\n";
+  for (const model::items::ItemList& tab : stash.Lists)
+    out << "Tab " << tab.Index + 1 << ": gold " << model::items::StashGold(tab) << ", item count " << tab.Items.size()
+        << ", " << model::items::RecordCount(tab) << " records\n";
+  out << "Items by place: " << CountsByPlace(stash) << "\n";
 }
 
 }  // namespace cli
