@@ -15,7 +15,7 @@ struct Arguments {
 };
 
 ExitCode Run(const Arguments& arguments, const Console& console) {
-  OpenedItems opened = OpenItems(ReadSave(arguments.Save, console), console, Use::Edit);
+  OpenedItems opened = OpenItems(ReadSaveToEdit(arguments.Save, console), console, Use::Edit);
   if (!opened.Listed)
     throw CommandFailure(UsageError, ShownPath(arguments.Save) + " is a first-release save: delete works on the "
                                                                  "items of later releases");

@@ -56,16 +56,14 @@ void Put(ListedFile& file, const Arguments& arguments, const Console& console) {
 ExitCode Run(const Arguments& arguments, const Console& console) {
   if (IsStandardStream(arguments.Save) && IsStandardStream(arguments.Item))
     throw CommandFailure(UsageError, "only one of SAVE and FILE.item can be standard input");
-  OpenedItems opened = OpenItems(ReadSave(arguments.Save, console), console, Use::Edit);
+  OpenedItems opened = OpenItems(ReadSaveToEdit(arguments.Save, console), console, Use::Edit);
   if (opened.Listed) {
     Put(*opened.Listed, arguments, console);
     return Done;
   }
   SaveImage image = std::move(*opened.FirstRelease);
   const std::string done = Put(std::get<model::CharacterRecord>(image), arguments, console);
-  const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
-  WriteOutput(output, EncodeImage(image), Replacing::Save, console);
-  (IsStandardStream(output) ? console.Err : console.Out) << done << "\n";
+  WriteEditedSave(opened.File, arguments.Output, EncodeImage(image), false, {}, console) << done << "\n";
   return Done;
 }
 

@@ -17,7 +17,7 @@ FoundItem ItemArgument(ListedFile& file, const std::string& place) {
 }
 
 std::ostream& WriteListed(const ListedFile& file, const std::string& output, const Console& console) {
-  return WriteEditedSave(file.Path, output, file.Encode(file.Lists), false, {}, console);
+  return WriteEditedSave(file.File, output, file.Encode(file.Lists), false, {}, console);
 }
 
 }  // namespace cli

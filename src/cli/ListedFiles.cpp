@@ -31,23 +31,27 @@ std::optional<items::ItemLists> ListsOfImage(const SaveImage& image, const std::
   return std::nullopt;
 }
 
-OpenedItems OpenItems(const SaveFile& file, const Console& console, Use use) {
+OpenedItems OpenItems(SaveFile file, const Console& console, Use use) {
   OpenedItems opened;
   std::optional<ListedFile>& listed = opened.Listed;
   if (items::LooksLikeSharedStash(file.Bytes)) {
-    listed = ListedFile{file.Path, ReadStash(file), [](const items::ItemLists& lists) { return EncodeItemLists(lists); }};
+    items::ItemLists lists = ReadStash(file);
+    listed = ListedFile{file.Path, std::move(lists), std::move(file),
+                        [](const items::ItemLists& edited) { return EncodeItemLists(edited); }};
   } else {
     SaveImage image = OpenImage(file, console, use);
     const auto* record = std::get_if<model::V96Record>(&image);
     if (!record) {
       opened.FirstRelease = std::move(std::get<model::CharacterRecord>(image));
+      opened.File = std::move(file);
       return opened;
     }
     auto kept = std::make_shared<model::V96Record>(*record);
-    listed = ListedFile{file.Path, ListsOf(*record, file.Path), [kept](const items::ItemLists& lists) {
-                          model::V96Record edited = *kept;
-                          items::StoreItems(edited, lists);
-                          return model::EncodeEditedV96Record(edited);
+    items::ItemLists lists = ListsOf(*record, file.Path);
+    listed = ListedFile{file.Path, std::move(lists), std::move(file), [kept](const items::ItemLists& edited) {
+                          model::V96Record changed = *kept;
+                          items::StoreItems(changed, edited);
+                          return model::EncodeEditedV96Record(changed);
                         }};
   }
   if (use == Use::Edit && !listed->Lists.EditRefusal.empty())

@@ -17,6 +17,7 @@ namespace cli {
 struct ListedFile {
   std::string Path;
   model::items::ItemLists Lists;
+  SaveFile File;  // as read, with its lock when it is to be edited
   std::function<std::vector<std::uint8_t>(const model::items::ItemLists&)> Encode;
 };
 
@@ -25,11 +26,12 @@ struct ListedFile {
 struct OpenedItems {
   std::optional<ListedFile> Listed;
   std::optional<model::CharacterRecord> FirstRelease;
+  SaveFile File;  // the first-release save as read
 };
 
 // Throws CommandFailure(FileProblem) when the lists cannot be read, saying
 // where and why; with Use::Edit also when the file's items may not be edited.
-OpenedItems OpenItems(const SaveFile& file, const Console& console, Use use);
+OpenedItems OpenItems(SaveFile file, const Console& console, Use use);
 
 // The lists of `image`, for the commands that show them; nothing for a first-release save.
 std::optional<model::items::ItemLists> ListsOfImage(const SaveImage& image, const std::string& path);
