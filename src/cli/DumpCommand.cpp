@@ -5,8 +5,8 @@
 #include "SaveImage.h"
 #include "core/SaveDocument.h"
 #include "ListedFiles.h"
+#include "core/LaterDocument.h"
 #include "core/StashDocument.h"
-#include "core/V96Document.h"
 #include "model/items/SharedStash.h"
 
 namespace cli {

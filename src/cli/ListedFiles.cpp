@@ -26,11 +26,6 @@ items::ItemLists ReadStash(const SaveFile& file) {
   return std::move(*read.Lists);
 }
 
-std::optional<items::ItemLists> ListsOfImage(const SaveImage& image, const std::string& path) {
-  if (const auto* record = std::get_if<model::V96Record>(&image)) return ListsOf(*record, path);
-  return std::nullopt;
-}
-
 OpenedItems OpenItems(SaveFile file, const Console& console, Use use) {
   OpenedItems opened;
   std::optional<ListedFile>& listed = opened.Listed;
@@ -40,6 +35,7 @@ OpenedItems OpenItems(SaveFile file, const Console& console, Use use) {
                         [](const items::ItemLists& edited) { return EncodeItemLists(edited); }};
   } else {
     SaveImage image = OpenImage(file, console, use);
+    if (const auto* mask = std::get_if<model::MaskRecord>(&image)) RefuseItemsOf(*mask, file.Path);
     const auto* record = std::get_if<model::V96Record>(&image);
     if (!record) {
       opened.FirstRelease = std::move(std::get<model::CharacterRecord>(image));

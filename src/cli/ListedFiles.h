@@ -22,7 +22,8 @@ struct ListedFile {
 };
 
 // The lists of a shared stash or of a save whose image has them; or a
-// first-release save, whose items are records of their own kind.
+// first-release save, whose items are records of their own kind. A save of
+// 1.07 to 1.09, whose items are not understood, is refused.
 struct OpenedItems {
   std::optional<ListedFile> Listed;
   std::optional<model::CharacterRecord> FirstRelease;
@@ -32,9 +33,6 @@ struct OpenedItems {
 // Throws CommandFailure(FileProblem) when the lists cannot be read, saying
 // where and why; with Use::Edit also when the file's items may not be edited.
 OpenedItems OpenItems(SaveFile file, const Console& console, Use use);
-
-// The lists of `image`, for the commands that show them; nothing for a first-release save.
-std::optional<model::items::ItemLists> ListsOfImage(const SaveImage& image, const std::string& path);
 
 // A shared stash's lists, read from its bytes; throws CommandFailure(FileProblem) naming the fault.
 model::items::ItemLists ReadStash(const SaveFile& file);

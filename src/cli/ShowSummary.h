@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "model/CharacterRecord.h"
+#include "model/MaskRecord.h"
 #include "model/V96Record.h"
 #include "model/items/ItemLists.h"
 
@@ -11,5 +12,6 @@ namespace cli {
 void Show(const model::CharacterRecord& record, std::ostream& out);
 void Show(const model::V96Record& record, std::ostream& out);
 void ShowStash(const model::items::ItemLists& stash, std::ostream& out);
+void Show(const model::MaskRecord& record, std::ostream& out);
 
 }  // namespace cli
