@@ -8,7 +8,7 @@ namespace storage {
 
 ItemFileRead ReadItemFileAt(const QString& path) {
   const ReadResult read = ReadWholeFile(path, MaxItemFileSize);
-  if (read.Status != ReadStatus::Ok) return {read.Status, nullptr};
+  if (read.Status != ReadStatus::Ok) return {read.Status, nullptr, std::move(read.Reason)};
   model::MemorySource source(read.Bytes);
   return {ReadStatus::Ok, model::ReadItemFile(source)};
 }

@@ -12,6 +12,7 @@ namespace storage {
 struct ItemFileRead {
   ReadStatus Status = ReadStatus::CannotOpen;
   std::unique_ptr<model::DiabloItem> Item;  // set when Status is Ok
+  QString Reason = {};                      // as ReadResult's, when not Ok
 };
 
 ItemFileRead ReadItemFileAt(const QString& path);

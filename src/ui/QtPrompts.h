@@ -13,6 +13,7 @@ class QtPrompts final : public Prompts {
   Answer Ask(const Question& question) override;
   std::optional<int> Choose(const ListChoice& choice) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
+  QStringList OpenFileNames(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 };
 
