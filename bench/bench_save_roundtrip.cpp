@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 
+#include "FloorWork.h"
 #include "PairedRun.h"
 #include "SideBySide.h"
 #include "SaveFileBuilder.h"
@@ -90,33 +91,10 @@ model::CharacterRecord RecordOf(std::span<const std::uint8_t> bytes) {
 // Frees what a side made, outside the time measured.
 constexpr auto Discard = [](auto& made) { made = {}; };
 
-std::unique_ptr<std::uint8_t[]> UnclearedBuffer(std::size_t size) {
-  return std::make_unique_for_overwrite<std::uint8_t[]>(size);
-}
-
-// One read of all of a file's `size` bytes into a buffer that is not cleared first.
-std::unique_ptr<std::uint8_t[]> ReadOnce(const QByteArray& path, std::size_t size) {
-  auto bytes = UnclearedBuffer(size);
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  benchmark::DoNotOptimize(::read(fd, bytes.get(), size));
-  ::close(fd);
-  return bytes;
-}
-
-// One write of `bytes` to a new file beside `target`, synced, renamed over it, the folder synced.
-void ReplaceByHand(const QByteArray& folder, const QByteArray& target, std::span<const std::uint8_t> bytes) {
-  const QByteArray fresh = target + ".new";
-  const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-  ::fdatasync(fd);
-  ::close(fd);
-  ::rename(fresh.constData(), target.constData());
-  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ::fsync(dir);
-  ::close(dir);
-}
-
-QByteArray FolderOf(const QString& path) { return QFile::encodeName(QFileInfo(path).absolutePath()); }
+using bench::FolderOf;
+using bench::ReadOnce;
+using bench::ReplaceByHand;
+using bench::UnclearedBuffer;
 
 void Read(benchmark::State& state) {
   const int items = ItemCountOf(state);

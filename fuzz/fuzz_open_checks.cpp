@@ -31,11 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case storage::SaveKind::LaterRelease:
       if (!signed_ || *storage::ReleaseOfVersion(identity.Version) == '\0') Violation("later release", size);
-      return 0;  // refused: never read
+      return 0;  // read by another image
+    case storage::SaveKind::NotRead:
+      if (!signed_ || identity.Version == storage::FirstReleaseVersion) Violation("not read", size);
+      return 0;  // refused by its number: never read
     case storage::SaveKind::Unknown:
-      if (size < 8 || (signed_ && (identity.Version == storage::FirstReleaseVersion ||
-                                   *storage::ReleaseOfVersion(identity.Version) != '\0')))
-        Violation("unknown", size);
+      if (size < 8 || signed_) Violation("unknown", size);
       break;
   }
 

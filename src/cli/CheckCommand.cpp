@@ -13,7 +13,7 @@ namespace {
 // The signature and version; nothing past them can be read as a first-release
 // save when they name a later release.
 std::vector<Finding> IdentityFindings(const storage::SaveIdentity& identity, bool& readable) {
-  readable = identity.Kind != storage::SaveKind::LaterRelease;
+  readable = identity.Kind != storage::SaveKind::LaterRelease && identity.Kind != storage::SaveKind::NotRead;
   const std::string version = std::to_string(identity.Version);
   switch (identity.Kind) {
     case storage::SaveKind::FirstRelease:
@@ -22,6 +22,9 @@ std::vector<Finding> IdentityFindings(const storage::SaveIdentity& identity, boo
       return {{"raw.header+4", "version " + version + " is a save of " + storage::ReleaseOfVersion(identity.Version) +
                                    ", not of the first release (" + std::to_string(storage::FirstReleaseVersion) +
                                    "); nothing further was checked"}};
+    case storage::SaveKind::NotRead:
+      return {{"raw.header+4", "the signature is a save's, but version " + version + " is not read by this tool (" +
+                                   model::VersionText(identity.Version) + "); nothing further was checked"}};
     case storage::SaveKind::Unknown:
       break;
   }

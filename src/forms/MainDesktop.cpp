@@ -3,7 +3,6 @@
 // its place on the screen from the last run.
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "AppInfo.h"
 #include "ChildWin.h"
@@ -11,6 +10,7 @@
 #include "RecentFiles.h"
 #include "ui/Application.h"
 #include "ui/EchoedMessages.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void TMainForm::HelpAboutQtItemClick() { QApplication::aboutQt(); }
 void TMainForm::showEvent(QShowEvent* event) {
   ui::Form::showEvent(event);
   if (std::exchange(geometryRestored_, true)) return;
-  restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+  restoreGeometry(ui::Setting(GeometryKey).toByteArray());
 }
 
-void TMainForm::SaveWindowGeometry() const { QSettings().setValue(GeometryKey, saveGeometry()); }
+void TMainForm::SaveWindowGeometry() const { ui::SetSetting(GeometryKey, saveGeometry()); }

@@ -44,6 +44,7 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
     case storage::SaveKind::FirstRelease:
       break;
     case storage::SaveKind::LaterRelease:
+    case storage::SaveKind::NotRead:
       Tell(QString("%1 is a save of version %2: %3. Verdanex edits version %4 only, the saves of Diablo II's first "
                    "release. The file was not opened.%5")
                .arg(path)

@@ -1,7 +1,8 @@
 #include "RecentFiles.h"
 
 #include <QDir>
-#include <QSettings>
+
+#include "ui/Settings.h"
 
 namespace forms {
 
@@ -12,11 +13,11 @@ const QString Key = QStringLiteral("RecentFiles");
 // One spelling per file, so that it is listed once.
 QString Normalized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
 
-void Store(const QStringList& paths) { QSettings().setValue(Key, paths); }
+void Store(const QStringList& paths) { ui::SetSetting(Key, paths); }
 
 }  // namespace
 
-QStringList RecentFiles() { return QSettings().value(Key).toStringList().mid(0, RecentFilesKept); }
+QStringList RecentFiles() { return ui::Setting(Key).toStringList().mid(0, RecentFilesKept); }
 
 void RememberRecentFile(const QString& path) {
   const QString file = Normalized(path);
@@ -32,6 +33,6 @@ void ForgetRecentFile(const QString& path) {
   Store(paths);
 }
 
-void ClearRecentFiles() { QSettings().remove(Key); }
+void ClearRecentFiles() { ui::RemoveSetting(Key); }
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 // The saves opened or saved last, newest first. They live in the settings,
-// so that the next run, and every copy of the program running, sees them.
+// so that the next run, and every copy of the program running, sees them;
+// the settings file follows a moment later, off the path of the open or save.
 #include <QStringList>
 
 namespace forms {

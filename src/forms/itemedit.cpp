@@ -36,11 +36,6 @@ void TItemEditForm::WireEvents() {
   CubeGrid->OnSelectCell = [this](int col, int row) { CubeGridSelectCell(col, row); };
   BeltGrid->OnSelectCell = [this](int col, int row) { BeltGridSelectCell(col, row); };
 
-  InventoryGrid->OnTabEnter = [this] { InventoryGridTabEnter(); };
-  StashGrid->OnTabEnter = [this] { StashGridTabEnter(); };
-  CubeGrid->OnTabEnter = [this] { CubeGridTabEnter(); };
-  BeltGrid->OnTabEnter = [this] { BeltGridTabEnter(); };
-
   HeadShape->OnMouseDown = [this](Qt::MouseButton) { HeadShapeMouseDown(); };
   AmuletShape->OnMouseDown = [this](Qt::MouseButton) { AmuletShapeMouseDown(); };
   ChestShape->OnMouseDown = [this](Qt::MouseButton) { ChestShapeMouseDown(); };
@@ -52,7 +47,6 @@ void TItemEditForm::WireEvents() {
   FeetShape->OnMouseDown = [this](Qt::MouseButton) { FeetShapeMouseDown(); };
   HandShape->OnMouseDown = [this](Qt::MouseButton) { HandShapeMouseDown(); };
   EquippedGroupBox->OnSelectShape = [this](int index) { EquippedGroupBoxSelectShape(index); };
-  EquippedGroupBox->OnTabEnter = [this] { EquippedGroupBoxTabEnter(); };
 
   SocketedCheckBox->OnClick = [this] { SocketedCheckBoxClick(); };
   IdentifiedCheckBox->OnClick = [this] { IdentifiedCheckBoxClick(); };
@@ -70,6 +64,12 @@ void TItemEditForm::FormCreate() {
   Items = &CharacterWindow->Record.Items;
   Places.Build(*Items);
   UpdateSlotColors();
+  ShowCaption();
+  connect(CharacterWindow, &TMDIChild::Saved, this, [this] { ShowCaption(); });
+}
+
+void TItemEditForm::ShowCaption() {
+  SetCaption(CharacterWindow->ShownFileName() + ": " + DesignedCaption);
 }
 
 void TItemEditForm::ItemsReplaced() {
@@ -96,17 +96,6 @@ void TItemEditForm::GridSelectCell(ItemLocation place, int col, int row) {
   ShowItem(Places.ItemAtSelection());
 }
 
-// Tab chooses a place as a click would, unless it is the selection already:
-// the details then keep what they show, an entry just refused included.
-void TItemEditForm::GridTabEnter(ui::DrawGrid* grid, ItemLocation place) {
-  if (!Places.Selects(place, grid->Col(), grid->Row())) GridSelectCell(place, grid->Col(), grid->Row());
-}
-
-void TItemEditForm::EquippedGroupBoxTabEnter() {
-  const int slot = itemplaces::FirstShapeSlot + EquippedGroupBox->CurrentShape();
-  if (!Places.Selects(ItemLocation::Equipped, 0, slot)) SlotShapeMouseDown(slot);
-}
-
 void TItemEditForm::SlotShapeMouseDown(int slot) {
   Places.SelectSlot(slot);
   ShowItem(Places.ItemAtSelection());
@@ -130,6 +119,13 @@ void TItemEditForm::ShowItem(DiabloItem* item) {
     IdentifiedCheckBox->SetChecked(item->Identified());
     SocketedCheckBox->SetChecked(item->Socketed());
     ItemDescriptionEdit->SetText(forms::Latin1Text(item->Description));
+  } else {
+    // An empty place shows nothing of the item chosen before it.
+    for (ui::Edit* edit : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit, RowsEdit, ColumnsEdit,
+                           ItemDescriptionEdit})
+      edit->SetText(QString());
+    IdentifiedCheckBox->SetChecked(false);
+    SocketedCheckBox->SetChecked(false);
   }
   const bool shown = item != nullptr;
   for (QWidget* detail : std::initializer_list<QWidget*>{CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit,

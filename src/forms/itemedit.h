@@ -75,6 +75,10 @@ class TItemEditForm : public ui::Form {
   ui::FileDialog OpenDialog1;
   ui::FileDialog SaveDialog1;
 
+  // The window's designed caption; the open window puts its file's name first.
+  static constexpr const char* DesignedCaption =
+      "Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST";
+
   // The shape of each body slot that has one, slot 1 first.
   std::vector<ui::Shape*> SlotShapes() const;
 
@@ -95,11 +99,6 @@ class TItemEditForm : public ui::Form {
     GridDrawCell(BeltGrid, model::ItemLocation::Belt, col, row, rect, isCurrent);
   }
 
-  void InventoryGridTabEnter() { GridTabEnter(InventoryGrid, model::ItemLocation::Inventory); }
-  void StashGridTabEnter() { GridTabEnter(StashGrid, model::ItemLocation::Stash); }
-  void CubeGridTabEnter() { GridTabEnter(CubeGrid, model::ItemLocation::Cube); }
-  void BeltGridTabEnter() { GridTabEnter(BeltGrid, model::ItemLocation::Belt); }
-
   void InventoryGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Inventory, col, row); }
   void StashGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Stash, col, row); }
   void CubeGridSelectCell(int col, int row) { GridSelectCell(model::ItemLocation::Cube, col, row); }
@@ -115,9 +114,8 @@ class TItemEditForm : public ui::Form {
   void BeltShapeMouseDown() { SlotShapeMouseDown(8); }
   void FeetShapeMouseDown() { SlotShapeMouseDown(9); }
   void HandShapeMouseDown() { SlotShapeMouseDown(10); }
-  // The keyboard reached the shape at `index` of SlotShapes(): as a click on it.
+  // The keyboard chose the shape at `index` of SlotShapes(): as a click on it.
   void EquippedGroupBoxSelectShape(int index) { SlotShapeMouseDown(itemplaces::FirstShapeSlot + index); }
-  void EquippedGroupBoxTabEnter();
 
   void SocketedCheckBoxClick();
   void IdentifiedCheckBoxClick();
@@ -136,6 +134,9 @@ class TItemEditForm : public ui::Form {
   // tables are built again, and the selected place shows what lies there now.
   void ItemsReplaced();
   void UpdateSlotColors();
+  // The caption names the character's file, so that two item editors can be
+  // told apart in the Window menu; it follows a save under another name.
+  void ShowCaption();
 
  protected:
   void FormCreate() override;
@@ -151,7 +152,6 @@ class TItemEditForm : public ui::Form {
   // One implementation for the four grids and the ten shapes.
   void GridDrawCell(ui::DrawGrid* grid, model::ItemLocation place, int col, int row, QRect rect, bool isCurrent);
   void GridSelectCell(model::ItemLocation place, int col, int row);
-  void GridTabEnter(ui::DrawGrid* grid, model::ItemLocation place);
   void SlotShapeMouseDown(int slot);
 
   // The three 8-bit values: refuse above 255, store the low eight bits, show back.

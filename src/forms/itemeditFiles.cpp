@@ -32,7 +32,13 @@ std::optional<QString> WriteItemFileTo(const QString& path, const DiabloItem& it
 
 void TItemEditForm::SaveButtonClick() {
   const DiabloItem* item = Places.SelectedItem;
-  if (!item) return;
+  if (!item) {
+    ShowMessage(Places.SelectedLocation == model::ItemLocation::None
+                    ? "No place is chosen. Choose the item to save first; nothing was saved."
+                    : "There is no item in the chosen place; nothing was saved.",
+                "No item to save");
+    return;
+  }
   if (item->Gemmed()) ShowMessage("Selected item is gemmed, and the gems will NOT be saved with it", "Notice:");
   if (!SaveDialog1.Execute()) return;
   if (const std::optional<QString> failure = WriteItemFileTo(SaveDialog1.FileName(), *item)) ShowMessage(*failure, "Error");

@@ -8,7 +8,7 @@
 using ui::ShapeKind;
 
 void TItemEditForm::CreateControls() {
-  SetCaption("Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
+  SetCaption(DesignedCaption);
   SetDesignSize(594, 434);
 
   // clang-format off

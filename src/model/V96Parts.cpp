@@ -17,9 +17,11 @@ std::string At(std::size_t offset) { return "at byte " + std::to_string(offset);
 }  // namespace
 
 PartsFound FindParts(std::span<const std::uint8_t> file) {
-  if (file.size() < 8 || LoadLE<std::uint32_t>(file, Header::Signature.Offset) != Header::SignatureValue ||
-      LoadLE<std::uint32_t>(file, Header::Version.Offset) != FileVersion)
-    return Refused("version", "The file does not start with the signature and version of a version-96 save.");
+  if (file.size() < 8 || LoadLE<std::uint32_t>(file, Header::Signature.Offset) != Header::SignatureValue)
+    return Refused("signature", "The file does not start with the signature of a save, 55 AA 55 AA.");
+  if (!IsStreamVersion(LoadLE<std::uint32_t>(file, Header::Version.Offset)))
+    return Refused("version", "The version " + std::to_string(LoadLE<std::uint32_t>(file, Header::Version.Offset)) +
+                                  " is not one whose stats are a bit stream (96 to 99).");
   if (!TagAt(file, HeaderSize, StatsTag))
     return Refused("raw.stats", "No stats tag \"gf\" " + At(HeaderSize) + ".");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "LaterLayout.h"
 #include "V96Parts.h"
 
 namespace model {
@@ -20,12 +21,25 @@ Bytes StreamToWrite(const V96Record& record) {
   const v96::StatScan scan = v96::ScanStatStream(record.StatStream);
   const bool asRead = scan.End == v96::StreamEnd::Terminated && scan.Size == record.StatStream.size() &&
                       v96::ValuesOf(scan) == record.Stats;
-  return asRead ? record.StatStream : v96::EncodeStatStream(record.Stats);
+  return asRead ? record.StatStream : v96::EncodeStatStream(scan.Entries, record.Stats);
 }
 
 }  // namespace
 
+bool v96::IsStreamVersion(std::uint32_t version) {
+  const LaterLayout* layout = FindLaterLayout(version);
+  return layout && layout->Stats == StatForm::Stream;
+}
+
 V96Read ReadV96Record(std::vector<std::uint8_t> file) {
+  if (file.size() == v96::HeaderOnlySize && file.size() >= 8 &&
+      LoadLE<std::uint32_t>(file, v96::Header::Signature.Offset) == v96::Header::SignatureValue &&
+      v96::IsStreamVersion(LoadLE<std::uint32_t>(file, v96::Header::Version.Offset))) {
+    V96Record record;
+    std::copy(file.begin(), file.end(), record.Header.begin());
+    record.HeaderOnly = true;
+    return {std::move(record), {}};
+  }
   const v96::PartsFound found = v96::FindParts(file);
   if (!found.Found) return {std::nullopt, found.Reason};
   const v96::Parts& parts = *found.Found;
@@ -47,6 +61,7 @@ std::uint16_t V96ItemCount(const V96Record& record) {
 }
 
 std::vector<std::uint8_t> EncodeV96Record(const V96Record& record) {
+  if (record.HeaderOnly) return Bytes(record.Header.begin(), record.Header.begin() + v96::HeaderOnlySize);
   const Bytes stream = StreamToWrite(record);
   Bytes out;
   out.reserve(v96::HeaderSize + 2 + stream.size() + 2 + v96::SkillCount + record.Tail.size());
@@ -61,7 +76,8 @@ std::vector<std::uint8_t> EncodeV96Record(const V96Record& record) {
 
 std::vector<std::uint8_t> EncodeEditedV96Record(const V96Record& record) {
   Bytes out = EncodeV96Record(record);
-  out[v96::Header::SelectLevel.Offset] = static_cast<std::uint8_t>(record.Get(v96::Stat::Level));
+  if (!record.HeaderOnly)
+    out[v96::Header::SelectLevel.Offset] = static_cast<std::uint8_t>(record.Get(v96::Stat::Level));
   SealV96File(out);
   return out;
 }

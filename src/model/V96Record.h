@@ -19,6 +19,11 @@ namespace model {
 namespace v96 {
 
 inline constexpr std::uint32_t FileVersion = 96;
+// The versions of this layout: 96, and Resurrected's 97 to 99, whose name
+// field moves (LaterLayout.h).
+bool IsStreamVersion(std::uint32_t version);
+// A character made and never played: the header up to the quests, nothing after.
+inline constexpr std::size_t HeaderOnlySize = 335;
 inline constexpr std::size_t HeaderSize = 765;
 inline constexpr std::size_t SkillCount = 30;
 inline constexpr int DifficultyCount = 3;
@@ -157,8 +162,12 @@ struct V96Record {
   std::vector<std::uint8_t> StatStream;
   v96::StatValues Stats{};  // by id; 0 for a stat absent from the stream
   std::array<std::uint8_t, v96::SkillCount> Skills{};
-  // From the first item list tag to the end of the file.
+  // From the first item list tag to the end of the file: the item lists of
+  // every release of this layout, carried as one run.
   std::vector<std::uint8_t> Tail;
+  // The file held its first HeaderOnlySize bytes alone; the rest of Header is
+  // zero, and the stream, the skills and the tail are empty.
+  bool HeaderOnly = false;
 
   template <typename T>
   T Get(v96::Field<T> field) const { return LoadLE<T>(Header, field.Offset); }
@@ -175,7 +184,7 @@ struct V96Read {
 };
 
 // Accepts exactly the files whose stats, skills and item list tag can be found
-// where they must be; writing an accepted record as it stands gives the bytes
+// where they must be, and a header alone of HeaderOnlySize bytes; writing an accepted record as it stands gives the bytes
 // back. The file's buffer becomes the tail, so the bulk is not copied again.
 V96Read ReadV96Record(std::vector<std::uint8_t> file);
 

@@ -1,5 +1,8 @@
 #include "V96StatStream.h"
 
+#include <algorithm>
+#include <array>
+
 #include "BitStream.h"
 
 namespace model::v96 {
@@ -38,13 +41,32 @@ StatValues ValuesOf(const StatScan& scan) {
   return values;
 }
 
-std::vector<std::uint8_t> EncodeStatStream(const StatValues& values) {
-  BitWriter writer;
-  for (std::uint32_t id = 0; id < StatCount; ++id) {
-    if (values[id] == 0) continue;
-    writer.Write(id, StatIdWidth);
-    writer.Write(values[id], StatTable[id].Width);
+std::vector<std::uint8_t> EncodeStatStream(std::span<const StatEntry> kept, const StatValues& values) {
+  std::array<std::size_t, StatCount> lastEntry{};
+  std::array<bool, StatCount> held{};
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].Id >= StatCount) continue;
+    lastEntry[kept[i].Id] = i;
+    held[kept[i].Id] = true;
   }
+
+  BitWriter writer;
+  std::uint32_t nextNew = 0;  // the new stats below this id are written
+  const auto writeNewBelow = [&](std::uint32_t limit) {
+    for (; nextNew < limit; ++nextNew) {
+      if (held[nextNew] || values[nextNew] == 0) continue;
+      writer.Write(nextNew, StatIdWidth);
+      writer.Write(values[nextNew], StatTable[nextNew].Width);
+    }
+  };
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const StatEntry& entry = kept[i];
+    writeNewBelow(std::max(nextNew, std::min<std::uint32_t>(entry.Id, StatCount)));
+    const bool current = entry.Id < StatCount && lastEntry[entry.Id] == i;
+    writer.Write(entry.Id, StatIdWidth);
+    writer.Write(current ? values[entry.Id] : entry.Value, StatTable[entry.Id].Width);
+  }
+  writeNewBelow(StatCount);
   writer.Write(StatEndId, StatIdWidth);
   return writer.Bytes();
 }

@@ -37,8 +37,11 @@ StatScan ScanStatStream(std::span<const std::uint8_t> bytes);
 // The values the entries give, by id; a later entry of an id overrides an earlier one.
 StatValues ValuesOf(const StatScan& scan);
 
-// The stream for these values: every non-zero stat in ascending id, the end
-// id, zero padding. Values are taken to fit their widths.
-std::vector<std::uint8_t> EncodeStatStream(const StatValues& values);
+// The stream for these values, keeping the entries read: each in its order,
+// zeros included, with its id's value (an id read twice keeps its earlier
+// value in the earlier entry); then a non-zero stat that had no entry goes in
+// before the first entry of a higher id. The end id and zero padding close
+// it. Values are taken to fit their widths.
+std::vector<std::uint8_t> EncodeStatStream(std::span<const StatEntry> kept, const StatValues& values);
 
 }  // namespace model::v96

@@ -12,20 +12,6 @@ constexpr std::array<std::uint8_t, 4> Signature{0x55, 0xAA, 0x55, 0xAA};
 constexpr std::size_t VersionOffset = 4;
 constexpr std::size_t IdentitySize = 8;
 
-struct LaterRelease {
-  std::uint32_t Version;
-  const char* Release;
-};
-
-constexpr std::array<LaterRelease, 6> LaterReleases{{
-    {87, "Diablo II 1.07, or the expansion's 1.08"},
-    {89, "Diablo II 1.08"},
-    {92, "Diablo II 1.09"},
-    {96, "Diablo II 1.10 to 1.14"},
-    {97, "Diablo II: Resurrected"},
-    {98, "Diablo II: Resurrected"},
-}};
-
 }  // namespace
 
 SaveIdentity IdentifySave(std::span<const std::uint8_t> bytes) {
@@ -33,14 +19,13 @@ SaveIdentity IdentifySave(std::span<const std::uint8_t> bytes) {
   const auto version = model::LoadLE<std::uint32_t>(bytes, VersionOffset);
   if (!std::equal(Signature.begin(), Signature.end(), bytes.begin())) return {SaveKind::Unknown, version};
   if (version == FirstReleaseVersion) return {SaveKind::FirstRelease, version};
-  if (*ReleaseOfVersion(version) != '\0') return {SaveKind::LaterRelease, version};
-  return {SaveKind::Unknown, version};
+  const model::ReleaseName* release = model::FindRelease(version);
+  return {release && release->Read ? SaveKind::LaterRelease : SaveKind::NotRead, version};
 }
 
 const char* ReleaseOfVersion(std::uint32_t version) {
-  for (const LaterRelease& later : LaterReleases)
-    if (later.Version == version) return later.Release;
-  return "";
+  const model::ReleaseName* release = model::FindRelease(version);
+  return release ? release->Game.data() : "";
 }
 
 }  // namespace storage

@@ -6,10 +6,11 @@
 #include <span>
 
 #include "model/CharacterRecord.h"
+#include "model/Releases.h"
 
 namespace storage {
 
-inline constexpr std::uint32_t FirstReleaseVersion = 71;
+inline constexpr std::uint32_t FirstReleaseVersion = model::FirstReleaseVersion;
 
 // The largest save: every optional field present, 65,535 item records and
 // the most trailing bytes a reader keeps.
@@ -19,8 +20,9 @@ inline constexpr std::size_t MaxItemFileSize = 1 << 20;
 
 enum class SaveKind {
   FirstRelease,  // version 71, or too short to say (such a file opens as the zero-padded save it is)
-  LaterRelease,  // a version a later release writes, in another layout
-  Unknown,       // neither signature and version of any release
+  LaterRelease,  // a version a later release writes, in another layout, that Verdanex reads
+  NotRead,       // a save's signature with a version Verdanex does not read: newer, or not known
+  Unknown,       // no save's signature
 };
 
 struct SaveIdentity {
@@ -30,8 +32,8 @@ struct SaveIdentity {
 
 SaveIdentity IdentifySave(std::span<const std::uint8_t> bytes);
 
-// The game release that writes a later version, e.g. "Diablo II 1.10 to 1.14";
-// empty for a version no release writes.
+// The game release that writes a version, e.g. "Diablo II 1.10–1.14d", from
+// the one table of releases; empty for a version no known release writes.
 const char* ReleaseOfVersion(std::uint32_t version);
 
 }  // namespace storage

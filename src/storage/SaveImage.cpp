@@ -5,15 +5,16 @@
 namespace storage {
 
 ImageOpened OpenSaveImage(const SaveIdentity& identity, std::vector<std::uint8_t> bytes) {
+  if (identity.Kind == SaveKind::NotRead)
+    return {std::nullopt, "Saves of " + model::VersionText(identity.Version) + " are not read."};
   if (identity.Kind != SaveKind::LaterRelease) {
     model::CharacterRecord record;
     model::MemorySource source(bytes);
     model::ReadCharacterRecord(source, record);
     return {std::move(record), {}};
   }
-  if (identity.Version != model::v96::FileVersion)
-    return {std::nullopt, "Saves of version " + std::to_string(identity.Version) + " (" +
-                              ReleaseOfVersion(identity.Version) + ") are not read."};
+  if (!model::v96::IsStreamVersion(identity.Version))
+    return {std::nullopt, "Saves of " + model::VersionText(identity.Version) + " are not read."};
   model::V96Read read = model::ReadV96Record(std::move(bytes));
   if (!read.Record) return {std::nullopt, read.Reason};
   return {std::move(*read.Record), {}};

@@ -8,6 +8,7 @@
 #include "Form.h"
 #include "FormStyle.h"
 #include "QtPrompts.h"
+#include "Settings.h"
 #include "Tracking.h"
 
 namespace ui {
@@ -69,6 +70,7 @@ void ApplicationObject::Finalize() {
   if (!qtApplication_) return;
   DestroyWindows();
   mainForm_ = nullptr;
+  WriteSettingsNow();  // the windows leave their places there as they go
   qtApplication_.reset();
 }
 

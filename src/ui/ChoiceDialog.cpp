@@ -31,7 +31,12 @@ ChoiceDialog::ChoiceDialog(const ListChoice& choice, QWidget* parent) : QDialog(
 
   auto* buttons = new QDialogButtonBox(this);
   choose_ = buttons->addButton(choice.ChooseButton, QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+  if (!choice.OtherButton.isEmpty()) {
+    other_ = buttons->addButton(choice.OtherButton, QDialogButtonBox::ActionRole);
+    other_->setEnabled(choice.OtherEnabled);
+    connect(other_, &QPushButton::clicked, this, [this] { done(OtherPressed); });
+  }
+  buttons->addButton(choice.CancelButton, QDialogButtonBox::RejectRole);
   choose_->setDefault(true);
   choose_->setEnabled(!choice.Rows.empty());
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "FocusFrame.h"
-#include "TabEntry.h"
 
 namespace ui {
 
@@ -22,7 +21,6 @@ DrawGrid::DrawGrid(QWidget* parent, const Place& place, int columns, int rows, i
     : QWidget(parent), columns_(columns), rows_(rows), cellSize_(cellSize) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  new TabEntry(this, [this] { Fire(OnTabEnter); });
   Position(this, parent, place);
 }
 

@@ -8,8 +8,9 @@
 namespace ui {
 
 // An owner-drawn grid of equal cells with lines between them. Each grid keeps
-// its own current cell, moved by a left click or the arrow keys; it takes the
-// focus when clicked, and shows a focus frame in its current cell.
+// its own current cell, moved by a left click or the arrow keys, and chosen
+// again by Space or Return; it takes the focus when clicked, and shows a focus
+// frame in its current cell. Tab only brings the focus: it chooses nothing.
 class DrawGrid : public QWidget {
   Q_OBJECT
  public:
@@ -29,10 +30,6 @@ class DrawGrid : public QWidget {
   std::function<void(int, int, QRect, bool)> OnDrawCell;
   // A click or an arrow key made (col, row) the current cell.
   std::function<void(int, int)> OnSelectCell;
-  // Tab brought the focus here, after the control left has done its OnExit.
-  // Shift+Tab does not: a form whose grids come before what a chosen cell
-  // shows can then be walked back to it without choosing again.
-  Handler OnTabEnter;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

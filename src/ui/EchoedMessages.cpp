@@ -17,6 +17,7 @@ class Echoing final : public Prompts {
   }
   Answer Ask(const Question& question) override { return shown_.Ask(question); }
   std::optional<int> Choose(const ListChoice& choice) override { return shown_.Choose(choice); }
+  ListAnswer ChooseOrAct(const ListChoice& choice) override { return shown_.ChooseOrAct(choice); }
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override { return shown_.OpenFileName(options); }
   QStringList OpenFileNames(const FileDialogOptions& options) override { return shown_.OpenFileNames(options); }
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override { return shown_.SaveFileName(options); }

@@ -5,7 +5,6 @@
 
 #include "Edit.h"
 #include "Form.h"
-#include "TabEntry.h"
 #include "Tracking.h"
 
 namespace ui {
@@ -31,7 +30,7 @@ bool LeavesForControlOfSameForm(const QWidget* old, const QWidget* now) {
 }
 
 // While the focus goes back to a refused edit, the control it passed through
-// was never really reached: it is not left (no OnExit) and not entered.
+// was never really reached: it is not left (no OnExit).
 bool returningFocus = false;
 
 // A refused text keeps the focus, its text selected, so that the next keys put it right.
@@ -50,8 +49,6 @@ void TrackEditExits() {
       if (edit) ReturnFocus(edit);
       return;
     }
-    // The control reached comes second, as a click is handled after the exit.
-    if (TabEntry* entry = TabEntry::Of(now)) entry->Arrived();
   });
 }
 

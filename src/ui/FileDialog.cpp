@@ -1,16 +1,16 @@
 #include "FileDialog.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include "Application.h"
+#include "Settings.h"
 
 namespace ui {
 
 QString FileDialog::FolderSetting() const { return QStringLiteral("Folders/") + folderKey_; }
 
 bool FileDialog::Execute() {
-  if (!folderKey_.isEmpty()) options_.Folder = QSettings().value(FolderSetting()).toString();
+  if (!folderKey_.isEmpty()) options_.Folder = Setting(FolderSetting()).toString();
   Prompts& prompts = Application().CurrentPrompts();
   QStringList chosen;
   if (kind_ == DialogKind::Open && options_.MultipleFiles) {
@@ -22,7 +22,7 @@ bool FileDialog::Execute() {
   if (chosen.isEmpty()) return false;
   fileNames_ = chosen;
   options_.FileName = chosen.constFirst();
-  if (!folderKey_.isEmpty()) QSettings().setValue(FolderSetting(), QFileInfo(options_.FileName).absolutePath());
+  if (!folderKey_.isEmpty()) SetSetting(FolderSetting(), QFileInfo(options_.FileName).absolutePath());
   return true;
 }
 

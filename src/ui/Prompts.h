@@ -42,6 +42,18 @@ struct ListChoice {
   QStringList Columns = {};
   std::vector<QStringList> Rows = {};
   QString ChooseButton = {};  // with its accelerator, e.g. "&Load"
+  // A button for the list as a whole beside ChooseButton, e.g. "&Fix"; none when empty.
+  QString OtherButton = {};
+  bool OtherEnabled = true;
+  QString CancelButton = QStringLiteral("&Cancel");
+};
+
+// What the person did with a list: chose a row (ChooseButton, Return or a
+// double click), pressed OtherButton, or neither (Cancel, Escape).
+struct ListAnswer {
+  std::optional<int> Row = {};
+  bool Other = false;
+  friend bool operator==(const ListAnswer&, const ListAnswer&) = default;
 };
 
 class Prompts {
@@ -53,6 +65,8 @@ class Prompts {
   virtual Answer Ask(const Question& question) = 0;
   // A modal list; the row chosen, or nothing when the person cancels.
   virtual std::optional<int> Choose(const ListChoice& choice) = 0;
+  // The same for a list with OtherButton.
+  virtual ListAnswer ChooseOrAct(const ListChoice& choice) = 0;
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(const FileDialogOptions& options) = 0;
   // Every chosen path of a dialog that takes several files; empty when the user cancels.

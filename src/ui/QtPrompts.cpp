@@ -110,10 +110,18 @@ Answer QtPrompts::Ask(const Question& question) {
   return question.Default;
 }
 
-std::optional<int> QtPrompts::Choose(const ListChoice& choice) {
+std::optional<int> QtPrompts::Choose(const ListChoice& choice) { return ChooseOrAct(choice).Row; }
+
+ListAnswer QtPrompts::ChooseOrAct(const ListChoice& choice) {
   ChoiceDialog dialog(choice, QApplication::activeWindow());
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Chosen();
+  switch (dialog.exec()) {
+    case QDialog::Accepted:
+      return {.Row = dialog.Chosen()};
+    case ChoiceDialog::OtherPressed:
+      return {.Other = true};
+    default:
+      return {};
+  }
 }
 
 std::optional<QString> QtPrompts::OpenFileName(const FileDialogOptions& options) {

@@ -12,6 +12,7 @@ class QtPrompts final : public Prompts {
   void Message(const QString& text, const QString& caption, MessageIcon icon) override;
   Answer Ask(const Question& question) override;
   std::optional<int> Choose(const ListChoice& choice) override;
+  ListAnswer ChooseOrAct(const ListChoice& choice) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   QStringList OpenFileNames(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;

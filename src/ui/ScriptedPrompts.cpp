@@ -30,14 +30,18 @@ ui::Answer ScriptedPrompts::Ask(const Question& question) {
   return answer;
 }
 
-void ScriptedPrompts::AnswerNextChoice(std::optional<int> row) { choiceAnswers_.push_back(row); }
+void ScriptedPrompts::AnswerNextChoice(std::optional<int> row) { choiceAnswers_.push_back({.Row = row}); }
 
-std::optional<int> ScriptedPrompts::Choose(const ListChoice& choice) {
+void ScriptedPrompts::PressNextOtherButton() { choiceAnswers_.push_back({.Other = true}); }
+
+std::optional<int> ScriptedPrompts::Choose(const ListChoice& choice) { return ChooseOrAct(choice).Row; }
+
+ListAnswer ScriptedPrompts::ChooseOrAct(const ListChoice& choice) {
   Choices.push_back(choice);
-  if (choiceAnswers_.empty()) return std::nullopt;
-  const std::optional<int> row = choiceAnswers_.front();
+  if (choiceAnswers_.empty()) return {};
+  const ListAnswer answer = choiceAnswers_.front();
   choiceAnswers_.pop_front();
-  return row;
+  return answer;
 }
 
 std::optional<QString> ScriptedPrompts::OpenFileName(const FileDialogOptions& options) {

@@ -30,10 +30,13 @@ class ScriptedPrompts final : public Prompts {
   void AnswerNextQuestion(ui::Answer answer);
   // Queue the row chosen from the next list; std::nullopt (or nothing queued) cancels.
   void AnswerNextChoice(std::optional<int> row);
+  // Queue a press of the next list's OtherButton.
+  void PressNextOtherButton();
 
   void Message(const QString& text, const QString& caption, MessageIcon icon) override;
   ui::Answer Ask(const Question& question) override;
   std::optional<int> Choose(const ListChoice& choice) override;
+  ListAnswer ChooseOrAct(const ListChoice& choice) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   QStringList OpenFileNames(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
@@ -50,7 +53,7 @@ class ScriptedPrompts final : public Prompts {
   QStringList Answer(DialogKind kind, const FileDialogOptions& options);
   std::deque<QStringList> answers_;
   std::deque<ui::Answer> questionAnswers_;
-  std::deque<std::optional<int>> choiceAnswers_;
+  std::deque<ListAnswer> choiceAnswers_;
 };
 
 }  // namespace ui

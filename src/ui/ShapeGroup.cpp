@@ -6,7 +6,6 @@
 
 #include "Events.h"
 #include "Shape.h"
-#include "TabEntry.h"
 
 namespace ui {
 
@@ -14,7 +13,6 @@ ShapeGroup::ShapeGroup(QWidget* parent, const Place& place, const QString& capti
     : GroupBox(parent, place, caption) {
   // Tab only: a click on a shape leaves the focus where it is.
   setFocusPolicy(Qt::TabFocus);
-  new TabEntry(this, [this] { Fire(OnTabEnter); });
 }
 
 void ShapeGroup::SetShapes(std::vector<Shape*> shapes) {
@@ -36,6 +34,16 @@ void ShapeGroup::focusOutEvent(QFocusEvent* event) {
   ShowFocusFrame(false);
 }
 
+// A group box takes Space for its own check mark before keyPressEvent sees
+// it; this group has none, and Space chooses a shape instead.
+bool ShapeGroup::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
+  }
+  return GroupBox::event(event);
+}
+
 void ShapeGroup::keyPressEvent(QKeyEvent* event) {
   int step = 0;
   switch (event->key()) {
@@ -47,6 +55,12 @@ void ShapeGroup::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
       step = 1;
       break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // chooses the current shape, as a click on it does
+      if (current_ < static_cast<int>(shapes_.size())) Fire(OnSelectShape, current_);
+      return;
     default:
       GroupBox::keyPressEvent(event);
       return;

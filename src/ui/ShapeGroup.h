@@ -12,9 +12,10 @@ class Shape;
 // A group box of shapes that the keyboard reaches, since a shape never takes
 // the focus itself. The group takes the focus at its place in the keyboard
 // order; the arrow keys move among its shapes in the order given, and the
-// shape reached shows a focus frame. An arrow key reaching a shape fires
-// OnSelectShape, as a click on the shape fires its OnMouseDown; a click makes
-// that shape the current one too.
+// shape reached shows a focus frame. An arrow key reaching a shape, or Space
+// or Return on the current one, fires OnSelectShape, as a click on the shape
+// fires its OnMouseDown; a click makes that shape the current one too. Tab
+// only brings the focus: it chooses nothing.
 class ShapeGroup : public GroupBox {
   Q_OBJECT
  public:
@@ -24,14 +25,14 @@ class ShapeGroup : public GroupBox {
   void SetShapes(std::vector<Shape*> shapes);
   int CurrentShape() const { return current_; }
 
-  // (index in the order given): an arrow key reached that shape.
+  // (index in the order given): an arrow key reached that shape, or Space or
+  // Return chose it.
   std::function<void(int)> OnSelectShape;
-  // Tab brought the focus here (as DrawGrid::OnTabEnter).
-  Handler OnTabEnter;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

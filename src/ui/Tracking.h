@@ -4,8 +4,7 @@
 
 namespace ui {
 
-// Edit.OnExit: the focus left an edit for another control of the same form;
-// then the TabEntry of the control that Tab brought it to.
+// Edit.OnExit: the focus left an edit for another control of the same form.
 void TrackEditExits();
 // Application hint: the long hint of the control under the mouse.
 void TrackHints();

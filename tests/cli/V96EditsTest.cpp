@@ -60,11 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(V96SetEdits, ZeroTakesAStatOutOfTheStream) {
-  model::V96Record record = ReadAccepted(V96Save().Stat(StatPoints, 5).Build());
+TEST(V96SetEdits, ZeroKeepsTheStatsEntry) {
+  model::V96Record record =
+      ReadAccepted(V96Save().RawStats(PackStats({{Strength, 20}, {StatPoints, 5}, {Level, 1}})).Build());
   cli::ApplyEdit(record, "statPoints=0");
-  const Bytes out = model::EncodeEditedV96Record(record);
-  EXPECT_EQ(out, V96Save().Build());
+  EXPECT_EQ(model::EncodeEditedV96Record(record),
+            V96Save().RawStats(PackStats({{Strength, 20}, {StatPoints, 0}, {Level, 1}})).Build());
 }
 
 std::string Refusal(const char* assignment) {

@@ -1,6 +1,8 @@
 // The item editor from the keyboard alone: the first focus, the focus frame
-// in a grid's current cell, Tab into a place, and the body slots.
+// in a grid's current cell, Tab past the places, Space and Return choosing,
+// the body slots, and a button pressed by Return.
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include "ItemEditorFixture.h"
@@ -52,30 +54,68 @@ TEST_F(ItemEditorTest, TheFocusedGridShowsItsCurrentCellOnEveryFill) {
   EXPECT_FALSE(ShowsFocusFrame(editor_->InventoryGrid, 0, 0)) << "no frame once the grid has lost the focus";
 }
 
-TEST_F(ItemEditorTest, TabIntoAGridSelectsItsCurrentCellAndShiftTabPassesBackOverIt) {
-  OpenEditorFor({Item(1).At(Place::Inventory, 2, 1).Quantity(21), Item(2).At(Place::Stash, 0, 0).Quantity(12)});
+TEST_F(ItemEditorTest, TabAndShiftTabPassThePlacesWithoutChoosingAndSpaceOrReturnChooses) {
+  OpenEditorFor({Item(1).At(Place::Inventory, 2, 1).Durability(21), Item(2).At(Place::Stash, 0, 0).Durability(12),
+                 Item(3).At(Place::Belt, 0, 0).Durability(33)});
   ClickCell(editor_->InventoryGrid, 2, 1);
-  ASSERT_EQ(editor_->QuantityEdit->Text(), "21");
+  ASSERT_EQ(editor_->CurrentDurabilityEdit->Text(), "21");
 
+  // From the chosen inventory item, Tab passes the other places to its durability.
+  const std::vector<QString> passed{"StashGrid", "CubeGrid", "EquippedGroupBox", "BeltGrid", "CurrentDurabilityEdit"};
+  for (const QString& control : passed) {
+    uitest::PressKey(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), control);
+    EXPECT_EQ(editor_->Places.SelectedLocation, model::ItemLocation::Inventory) << control.toStdString();
+  }
+  EXPECT_EQ(CellColor(editor_->StashGrid, 0, 0), Navy);
+  EXPECT_EQ(CellColor(editor_->BeltGrid, 0, 0), Navy);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Yellow);
+
+  // Tab selected the text: typing replaces it. Back over the places, the
+  // durability committed stays with the inventory item.
+  QTest::keyClicks(editor_->CurrentDurabilityEdit, "44");
+  for (int press = 0; press < 4; ++press) PressBacktab();
+  ASSERT_EQ(Focused(), "StashGrid");
+  EXPECT_EQ(fixture::DurabilityOf(ItemRecord(0)), 44);
+  EXPECT_EQ(editor_->Places.SelectedLocation, model::ItemLocation::Inventory);
+
+  struct Step {
+    const char* name;
+    Qt::Key key;
+    model::ItemLocation chosen;
+    const char* durability;
+  };
+  const Step steps[] = {
+      {"Space chooses the stash's current cell", Qt::Key_Space, model::ItemLocation::Stash, "12"},
+      {"an arrow chooses as it moves, an empty cell clears", Qt::Key_Right, model::ItemLocation::Stash, ""},
+      {"Return chooses again", Qt::Key_Left, model::ItemLocation::Stash, "12"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    uitest::PressKey(step.key);
+    EXPECT_EQ(editor_->Places.SelectedLocation, step.chosen);
+    EXPECT_EQ(editor_->CurrentDurabilityEdit->Text(), step.durability);
+  }
   uitest::PressKey(Qt::Key_Tab);
-  EXPECT_EQ(Focused(), "StashGrid");
-  EXPECT_EQ(CellColor(editor_->StashGrid, 0, 0), Yellow);
-  EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Navy);
-  EXPECT_EQ(editor_->QuantityEdit->Text(), "12");
-
   uitest::PressKey(Qt::Key_Tab);
-  EXPECT_EQ(Focused(), "CubeGrid");
-  EXPECT_EQ(CellColor(editor_->CubeGrid, 0, 0), Gray) << "an empty cell is chosen as a click would";
-  EXPECT_FALSE(editor_->QuantityEdit->isEnabled());
+  uitest::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), "BeltGrid");
+  uitest::PressKey(Qt::Key_Return);
+  EXPECT_EQ(editor_->Places.SelectedLocation, model::ItemLocation::Belt);
+  EXPECT_EQ(editor_->CurrentDurabilityEdit->Text(), "33");
+  EXPECT_EQ(CellColor(editor_->StashGrid, 0, 0), Navy);
+  EXPECT_TRUE(Messages().empty());
+}
 
-  // Back to the inventory: its current cell shows, and the cube's stays chosen.
-  PressBacktab();
-  PressBacktab();
-  EXPECT_EQ(Focused(), "InventoryGrid");
-  EXPECT_TRUE(ShowsFocusFrame(editor_->InventoryGrid, 2, 1));
-  EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Navy);
-  EXPECT_EQ(CellColor(editor_->CubeGrid, 0, 0), Gray);
-  EXPECT_EQ(editor_->Places.SelectedLocation, model::ItemLocation::Cube);
+TEST_F(ItemEditorTest, ReturnOnAFocusedButtonPressesIt) {
+  OpenEditorFor({Item(1).At(Place::Inventory, 0, 0)});
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  editor_->SaveButton->setFocus(Qt::TabFocusReason);
+  Prompts().AnswerNextDialog(PathOf("out.item"));
+  uitest::PressKey(Qt::Key_Return);
+  ASSERT_EQ(Prompts().Dialogs.size(), 1u);
+  EXPECT_EQ(Prompts().Dialogs[0].Options.Title, "Save item as...");
+  EXPECT_TRUE(QFile::exists(PathOf("out.item")));
 }
 
 TEST_F(ItemEditorTest, TheArrowKeysWalkTheBodySlotsInSlotOrderChoosingEach) {
@@ -101,7 +141,11 @@ TEST_F(ItemEditorTest, TheArrowKeysWalkTheBodySlotsInSlotOrderChoosingEach) {
   };
 
   ClickCell(editor_->CubeGrid, 0, 0);
-  uitest::PressKey(Qt::Key_Tab);  // the group takes the focus at its place and chooses its current shape
+  uitest::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), "EquippedGroupBox");
+  EXPECT_TRUE(ShowsFocusFrame(editor_->HeadShape));
+  EXPECT_EQ(editor_->Places.SelectedLocation, model::ItemLocation::Cube) << "Tab chooses no slot";
+  uitest::PressKey(Qt::Key_Space);
   expectChosen(1);
   for (int slot = 2; slot <= 10; ++slot) {
     uitest::PressKey(Qt::Key_Right);
@@ -115,10 +159,13 @@ TEST_F(ItemEditorTest, TheArrowKeysWalkTheBodySlotsInSlotOrderChoosingEach) {
   uitest::PressKey(Qt::Key_Tab);
   EXPECT_EQ(Focused(), "BeltGrid");
   for (ui::Shape* shape : shapes) EXPECT_FALSE(ShowsFocusFrame(shape)) << shape->objectName().toStdString();
+  uitest::PressKey(Qt::Key_Space);
   PressBacktab();
   EXPECT_EQ(Focused(), "EquippedGroupBox");
   EXPECT_TRUE(ShowsFocusFrame(editor_->FeetShape));
   EXPECT_EQ(editor_->Places.SelectedLocation, model::ItemLocation::Belt) << "Shift+Tab passes over the slots";
+  uitest::PressKey(Qt::Key_Return);
+  expectChosen(9);
 
   uitest::Click(editor_->ChestShape);  // a click makes its shape the current one
   expectChosen(3);
@@ -128,7 +175,7 @@ TEST_F(ItemEditorTest, TheArrowKeysWalkTheBodySlotsInSlotOrderChoosingEach) {
   expectChosen(3);
 
   // The keyboard alone goes on from a chosen body slot to its details.
-  for (int press = 0; press < 15 && Focused() != "QuantityEdit"; ++press) PressBacktab();
+  for (int press = 0; press < 4; ++press) uitest::PressKey(Qt::Key_Tab);
   ASSERT_EQ(Focused(), "QuantityEdit");
   QTest::keyClicks(editor_->QuantityEdit, "77");
   PressBacktab();

@@ -61,7 +61,7 @@ TEST_F(ItemEditorTest, FileSaveAsWhileTheEditorIsActiveRenamesItsCharacter) {
   EXPECT_EQ(character_->Caption(), path);
   EXPECT_EQ(ReadFile(path), Image());
   EXPECT_EQ(editor_->Caption(),
-            "Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
+            "renamed.d2s: Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
 }
 
 TEST_F(ItemEditorTest, FileCloseWhileTheEditorIsActiveClosesOnlyTheEditor) {

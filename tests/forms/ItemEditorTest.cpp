@@ -17,7 +17,7 @@ using Cell = std::pair<int, int>;  // column, row
 TEST_F(ItemEditorTest, OpensOnceAndASecondPressBringsItToTheFront) {
   OpenEditorFor({});
   EXPECT_EQ(editor_->Caption(),
-            "Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
+            "hero.d2s: Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
   EXPECT_EQ(editor_->CharacterWindow, character_);
   EXPECT_EQ(main_->MdiFrame->ActiveChild(), editor_);
 
@@ -96,7 +96,7 @@ TEST_F(ItemEditorTest, DetailsStartEnabledAndEmptyExceptSizeAndDescription) {
   EXPECT_EQ(Image(), before);
 }
 
-TEST_F(ItemEditorTest, SelectingACellShowsItsRecordAndAnEmptyCellDisablesTheDetails) {
+TEST_F(ItemEditorTest, SelectingACellShowsItsRecordAndAnEmptyCellClearsAndDisablesTheDetails) {
   OpenEditorFor({Item(1).At(Place::Inventory, 0, 0).Durability(20).MaxDurability(30).Quantity(7).Identified(true)
                      .Socketed(false)});
   ClickCell(editor_->InventoryGrid, 0, 0);
@@ -117,10 +117,19 @@ TEST_F(ItemEditorTest, SelectingACellShowsItsRecordAndAnEmptyCellDisablesTheDeta
            editor_->ColumnsEdit, editor_->ItemDescriptionEdit, editor_->SocketedCheckBox,
            editor_->IdentifiedCheckBox})
     EXPECT_FALSE(detail->isEnabled()) << detail->objectName().toStdString();
-  EXPECT_EQ(editor_->CurrentDurabilityEdit->Text(), "20");
-  EXPECT_EQ(editor_->MaxDurabilityEdit->Text(), "30");
-  EXPECT_EQ(editor_->QuantityEdit->Text(), "7");
-  EXPECT_TRUE(editor_->IdentifiedCheckBox->Checked());
+  for (ui::Edit* edit : {editor_->CurrentDurabilityEdit, editor_->MaxDurabilityEdit, editor_->QuantityEdit,
+                         editor_->RowsEdit, editor_->ColumnsEdit, editor_->ItemDescriptionEdit})
+    EXPECT_EQ(edit->Text(), "") << edit->objectName().toStdString();
+  EXPECT_FALSE(editor_->IdentifiedCheckBox->Checked());
+  EXPECT_FALSE(editor_->SocketedCheckBox->Checked());
+
+  // The body slots alike; clearing wrote nothing into the record shown before.
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  uitest::Click(editor_->HeadShape);
+  EXPECT_EQ(editor_->QuantityEdit->Text(), "");
+  EXPECT_FALSE(editor_->IdentifiedCheckBox->Checked());
+  EXPECT_TRUE(character_->Record.Items[0]->Identified());
+  EXPECT_FALSE(character_->Modified());
 }
 
 TEST_F(ItemEditorTest, AGemmedRecordLeavesOnlyTheSocketedBoxDisabled) {
@@ -208,7 +217,7 @@ TEST_F(ItemEditorTest, ShowingRecordsNeverChangesThem) {
 }
 
 TEST_F(ItemEditorTest, TabWalksTheControlsInTheirDesignedOrder) {
-  // Tab chooses each place it reaches; a record in each keeps every detail control enabled.
+  // Tab chooses no place: the inventory record stays chosen and its details enabled.
   OpenEditorFor({Item(1).At(Place::Inventory, 0, 0), Item(2).At(Place::Stash, 0, 0), Item(3).At(Place::Cube, 0, 0),
                  Item(4).At(Place::Equipped, 0, 1), Item(5).At(Place::Belt, 0, 0)});
   ClickCell(editor_->InventoryGrid, 0, 0);

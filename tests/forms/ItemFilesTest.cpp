@@ -117,18 +117,27 @@ TEST_F(ItemEditorTest, ASaveCutShortByAFullDiskSaysSoAndKeepsTheOldFile) {
   }
 }
 
-TEST_F(ItemEditorTest, SavingWithoutARecordOrWithTheDialogCancelledWritesNothing) {
+TEST_F(ItemEditorTest, SavingWithoutARecordSaysSoAndWithTheDialogCancelledWritesNothing) {
   OpenEditorFor({Item(5).At(Place::Inventory, 0, 0)});
   uitest::Click(editor_->SaveButton);  // nothing selected yet
   ClickCell(editor_->InventoryGrid, 1, 0);
   uitest::Click(editor_->SaveButton);  // an empty cell
+  uitest::Click(editor_->HeadShape);
+  uitest::Click(editor_->SaveButton);  // an empty body slot
   EXPECT_TRUE(Prompts().Dialogs.empty());
+  ASSERT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(Messages()[0].Text, "No place is chosen. Choose the item to save first; nothing was saved.");
+  for (const ui::ShownMessage& shown : Messages()) EXPECT_EQ(shown.Caption, "No item to save");
+  EXPECT_EQ(Messages()[1].Text, "There is no item in the chosen place; nothing was saved.");
+  EXPECT_EQ(Messages()[2].Text, Messages()[1].Text);
 
+  Prompts().Messages.clear();
   ClickCell(editor_->InventoryGrid, 0, 0);
   Prompts().AnswerNextDialog(std::nullopt);
   uitest::Click(editor_->SaveButton);
   EXPECT_EQ(Prompts().Dialogs.size(), 1u);
   EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList{"hero.d2s"});
 }
 
 TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {

@@ -47,10 +47,10 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
   };
   const QString huge = Sparse("huge.d2s", 1770137);
   const Case cases[] = {
-      later(87, "Diablo II 1.07, or the expansion's 1.08"),
+      later(87, "Diablo II 1.07"),
       later(89, "Diablo II 1.08"),
       later(92, "Diablo II 1.09"),
-      later(96, "Diablo II 1.10 to 1.14", " The command-line tool verdanex-cli can read, edit and check it."),
+      later(96, "Diablo II 1.10–1.14d", " The command-line tool verdanex-cli can read, edit and check it."),
       later(97, "Diablo II: Resurrected"),
       later(98, "Diablo II: Resurrected"),
       {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file " + PathOf("pipe.d2s") + ": it is not a regular file.",

@@ -38,7 +38,7 @@ TEST_P(StatStreams, ReadGivesTheValuesAndEncodingGivesTheGamesStream) {
   const model::V96Record record = ReadAccepted(file);
   EXPECT_EQ(record.Stats, c.Values);
   EXPECT_EQ(record.StatStream, save.StatStream());
-  EXPECT_EQ(model::v96::EncodeStatStream(c.Values), save.StatStream());
+  EXPECT_EQ(model::v96::EncodeStatStream({}, c.Values), save.StatStream());
   EXPECT_EQ(model::EncodeV96Record(record), file);
   EXPECT_EQ(model::V96ItemCount(record), 3);
 }
@@ -54,12 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StatStreams, NothingButTheEndIdIsTwoBytes) {
-  EXPECT_EQ(model::v96::EncodeStatStream({}), ByteList({0xFF, 0x01}));
+  EXPECT_EQ(model::v96::EncodeStatStream({}, {}), ByteList({0xFF, 0x01}));
 }
 
 // A stream the game would not write (a zero entry, ids out of order, one id
-// twice, padding bits set) comes back as it was until a stat changes.
-TEST(StatStreams, AnUnusualStreamIsKeptUntilAStatChanges) {
+// twice, padding bits set) comes back as it was until a stat changes; then
+// every entry stays in its place, zeros included, and only the padding is new.
+TEST(StatStreams, AnUnusualStreamKeepsItsEntriesWhenAStatChanges) {
   const Bytes odd = [] {
     Bytes stream = PackStats({{Level, 5}, {Strength, 0}, {Energy, 7}, {Energy, 9}});
     stream.back() = static_cast<std::uint8_t>(stream.back() | 0x80);
@@ -77,9 +78,55 @@ TEST(StatStreams, AnUnusualStreamIsKeptUntilAStatChanges) {
   EXPECT_EQ(Slice(model::EncodeEditedV96Record(record), StatsAt, odd.size()), odd);
 
   record.Stats[static_cast<std::size_t>(Stat::Strength)] = 1;
-  const Bytes canonical = PackStats({{Strength, 1}, {Energy, 9}, {Level, 5}});
-  EXPECT_EQ(Slice(model::EncodeEditedV96Record(record), StatsAt, canonical.size()), canonical);
+  const Bytes kept = PackStats({{Level, 5}, {Strength, 1}, {Energy, 7}, {Energy, 9}});
+  EXPECT_EQ(Slice(model::EncodeEditedV96Record(record), StatsAt, kept.size()), kept);
 }
+
+// Each row: the entries read, one edit, the entries written.
+struct KeptEntriesCase {
+  const char* Name;
+  std::vector<Entry> Read;
+  Stat Edited;
+  std::uint32_t Value;
+  std::vector<Entry> Written;
+};
+
+class KeptEntries : public ::testing::TestWithParam<KeptEntriesCase> {};
+
+TEST_P(KeptEntries, AnEditChangesOneEntryOrAddsOneInIdOrder) {
+  const KeptEntriesCase& c = GetParam();
+  model::V96Record record = ReadAccepted(V96Save().RawStats(PackStats(c.Read)).Build());
+  record.Stats[static_cast<std::size_t>(c.Edited)] = c.Value;
+  const Bytes expected = PackStats(c.Written);
+  const Bytes out = model::EncodeEditedV96Record(record);
+  EXPECT_EQ(Slice(out, StatsAt, expected.size()), expected);
+  EXPECT_EQ(out, V96Save().RawStats(expected).Build());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, KeptEntries,
+    ::testing::Values(
+        KeptEntriesCase{"ZeroEntriesStayWhenAnotherChanges",
+                        {{Strength, 30}, {StatPoints, 0}, {Level, 1}, {GoldOnPerson, 0}},
+                        Stat::GoldOnPerson, 1000,
+                        {{Strength, 30}, {StatPoints, 0}, {Level, 1}, {GoldOnPerson, 1000}}},
+        KeptEntriesCase{"AStatSetToZeroKeepsItsEntry",
+                        {{Strength, 30}, {Level, 1}, {Experience, 500}},
+                        Stat::Experience, 0,
+                        {{Strength, 30}, {Level, 1}, {Experience, 0}}},
+        KeptEntriesCase{"ANewStatGoesBeforeTheFirstHigherId",
+                        {{Strength, 30}, {Level, 1}, {GoldInStash, 9}},
+                        Stat::GoldOnPerson, 1000,
+                        {{Strength, 30}, {Level, 1}, {GoldOnPerson, 1000}, {GoldInStash, 9}}},
+        KeptEntriesCase{"ANewStatAfterTheLastEntry",
+                        {{Strength, 30}, {Level, 1}},
+                        Stat::GoldInStash, 7,
+                        {{Strength, 30}, {Level, 1}, {GoldInStash, 7}}},
+        KeptEntriesCase{"ANewZeroStatIsNotWritten",
+                        {{Strength, 30}, {Level, 1}},
+                        Stat::GoldInStash, 0,
+                        {{Strength, 30}, {Level, 1}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Adding experience lengthens the stream by 41 bits: the skills and the tail
 // move along, and the size and checksum follow.
@@ -110,8 +157,9 @@ TEST(V96Read, EveryAcceptedPrefixComesBackAsItWas) {
     ++accepted;
     ASSERT_EQ(model::EncodeV96Record(*read.Record), prefix) << "length " << length;
   }
-  // Every prefix that holds the item count, and no shorter one.
-  EXPECT_EQ(accepted, 41);
+  // Every prefix that holds the item count, the header alone of a character
+  // never played, and no other.
+  EXPECT_EQ(accepted, 42);
 }
 
 struct RefusalCase {
@@ -138,9 +186,11 @@ Bytes WithByte(Bytes file, std::size_t offset, std::uint8_t value) {
 INSTANTIATE_TEST_SUITE_P(
     Files, V96Refusals,
     ::testing::Values(
-        RefusalCase{"Empty", {}, "The file does not start with the signature and version of a version-96 save."},
-        RefusalCase{"Version97", V96Save().Byte(4, 97).Build(),
-                    "The file does not start with the signature and version of a version-96 save."},
+        RefusalCase{"Empty", {}, "The file does not start with the signature of a save, 55 AA 55 AA."},
+        RefusalCase{"Version92", V96Save().Byte(4, 92).Build(),
+                    "The version 92 is not one whose stats are a bit stream (96 to 99)."},
+        RefusalCase{"Version105", V96Save().Byte(4, 105).Build(),
+                    "The version 105 is not one whose stats are a bit stream (96 to 99)."},
         RefusalCase{"HeaderOnly", EndingAt(V96Save(), 765), "No stats tag \"gf\" at byte 765."},
         RefusalCase{"NoStatsTag", WithByte(V96Save().Build(), 766, 'F'), "No stats tag \"gf\" at byte 765."},
         RefusalCase{"UnknownStatId", V96Save().RawStats(ByteList({0x14, 0x00, 0x00, 0x00})).Build(),

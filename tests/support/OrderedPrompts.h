@@ -25,6 +25,10 @@ class OrderedPrompts final : public ui::Prompts {
     Shown("choice: " + choice.Caption);
     return answers_.Choose(choice);
   }
+  ui::ListAnswer ChooseOrAct(const ui::ListChoice& choice) override {
+    Shown("choice: " + choice.Caption);
+    return answers_.ChooseOrAct(choice);
+  }
   std::optional<QString> OpenFileName(const ui::FileDialogOptions& options) override {
     Shown("open: " + options.Title);
     return answers_.OpenFileName(options);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "ui/Settings.h"
+
 namespace person {
 
 void KeepSettingsInScratchFolder() {
@@ -14,6 +16,9 @@ void KeepSettingsInScratchFolder() {
   setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
 }
 
-void ClearSettings() { QSettings().clear(); }
+void ClearSettings() {
+  ui::WriteSettingsNow();  // nothing left in memory to be written after the clear
+  QSettings().clear();
+}
 
 }  // namespace person

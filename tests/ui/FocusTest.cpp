@@ -91,4 +91,16 @@ TEST_F(FocusTest, TabPassesOverToolButtonAndShape) {
   EXPECT_EQ(QApplication::focusWidget(), form->Grid);
 }
 
+TEST_F(FocusTest, AFocusedButtonIsPressedBySpaceOrReturnOnce) {
+  uitest::ClickInto(form->Pending);
+  uitest::PressKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->Push);
+  form->Events.clear();
+  uitest::PressKey(Qt::Key_Return);
+  uitest::PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+  uitest::PressKey(Qt::Key_Space);
+  EXPECT_EQ(form->Events, (std::vector<std::string>{"push", "push", "push"}));
+  EXPECT_EQ(QApplication::focusWidget(), form->Push);
+}
+
 }  // namespace

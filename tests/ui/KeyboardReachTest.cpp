@@ -1,6 +1,6 @@
-// What the keyboard reaches beyond edits and buttons: a grid and a group of
-// shapes learn that Tab brought the focus, after the edit left has done its
-// OnExit; the group's arrow keys walk its shapes, whose focus frame follows.
+// What the keyboard reaches beyond edits and buttons: Tab brings the focus to
+// a grid and a group of shapes without choosing, Space and Return choose; the
+// group's arrow keys walk its shapes, whose focus frame follows.
 #include <QApplication>
 
 #include "UiTest.h"
@@ -28,9 +28,7 @@ struct ReachForm : ui::Form {
     ui::SetTabOrder({Before, Grid, Group, After});
     Group->SetShapes({C, A, B});  // an order of its own, not the order of creation
     Before->OnExit = [this] { Events.push_back("exit"); };
-    Grid->OnTabEnter = [this] { Events.push_back("grid entered"); };
     Grid->OnSelectCell = [this](int, int) { Events.push_back("cell"); };
-    Group->OnTabEnter = [this] { Events.push_back("group entered"); };
     Group->OnSelectShape = [this](int index) { Events.push_back("shape " + std::to_string(index)); };
     for (ui::Shape* shape : {A, B, C}) {
       shape->OnMouseDown = [this, shape](Qt::MouseButton) { Events.push_back("click " + shape->objectName().toStdString()); };
@@ -51,22 +49,23 @@ class KeyboardReachTest : public uitest::UiTest {
   using Events = std::vector<std::string>;
 };
 
-TEST_F(KeyboardReachTest, TabEntryComesAfterTheEditsExitAndShiftTabPassesOver) {
+TEST_F(KeyboardReachTest, TabOnlyBringsTheFocusAndSpaceOrReturnChooses) {
   uitest::ClickInto(form->Before);
   uitest::PressKey(Qt::Key_Tab);
-  EXPECT_EQ(form->Events, (Events{"exit", "grid entered"})) << "entering chooses no cell by itself";
   uitest::PressKey(Qt::Key_Tab);
-  uitest::PressKey(Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), form->After);
-  EXPECT_EQ(form->Events, (Events{"exit", "grid entered", "group entered"}));
+  ASSERT_EQ(QApplication::focusWidget(), form->Group);
+  EXPECT_EQ(form->Events, Events{"exit"}) << "Tab chooses no cell and no shape";
+  uitest::PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), form->Grid);
+  EXPECT_EQ(form->Events, Events{"exit"});
 
   form->Events.clear();
-  uitest::PressKey(Qt::Key_Tab, Qt::ShiftModifier);
-  uitest::PressKey(Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form->Grid);
-  EXPECT_TRUE(form->Events.empty());
-  uitest::Click(form->Grid);
-  EXPECT_EQ(form->Events, Events{"cell"}) << "a click is no Tab entry";
+  uitest::PressKey(Qt::Key_Space);
+  uitest::PressKey(Qt::Key_Tab);
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) uitest::PressKey(key);
+  uitest::PressKey(Qt::Key_Right);
+  uitest::PressKey(Qt::Key_Return);
+  EXPECT_EQ(form->Events, (Events{"cell", "shape 0", "shape 0", "shape 0", "shape 1", "shape 1"}));
 }
 
 TEST_F(KeyboardReachTest, TheArrowKeysWalkTheGroupsShapesInItsOrderWithTheFocusFrame) {

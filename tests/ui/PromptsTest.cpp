@@ -201,6 +201,64 @@ TEST_F(PromptsTest, TheQtListIsChosenFromByKeyboard) {
   }
 }
 
+ui::ListChoice Findings(bool fixable) {
+  return {.Caption = "Check Character",
+          .Text = "Two findings.",
+          .Columns = {"Field", "Value"},
+          .Rows = {{"Level", "0"}, {"Gold", "12,000"}},
+          .ChooseButton = "&Go to",
+          .OtherButton = "&Fix",
+          .OtherEnabled = fixable,
+          .CancelButton = "&Close"};
+}
+
+TEST_F(PromptsTest, ScriptedListsAnswerARowOrTheOtherButton) {
+  Prompts().PressNextOtherButton();
+  Prompts().AnswerNextChoice(1);
+  EXPECT_EQ(Prompts().ChooseOrAct(Findings(true)), (ui::ListAnswer{.Other = true}));
+  EXPECT_EQ(Prompts().ChooseOrAct(Findings(true)), (ui::ListAnswer{.Row = 1}));
+  EXPECT_EQ(Prompts().ChooseOrAct(Findings(true)), ui::ListAnswer{});
+}
+
+// The other button is pressed by click or accelerator, never by Return, and
+// not at all while disabled; the list's own keys work as in any list.
+TEST_F(PromptsTest, TheQtListsOtherButtonActsOnTheWholeList) {
+  struct Case {
+    bool Fixable;
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> Keys;
+    bool ClickOther;
+    ui::ListAnswer Expected;
+  };
+  const Case cases[] = {
+      {true, {}, true, {.Other = true}},
+      {true, {{Qt::Key_F, Qt::AltModifier}}, false, {.Other = true}},
+      {true, {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, false, {.Row = 1}},
+      {true, {{Qt::Key_G, Qt::AltModifier}}, false, {.Row = 0}},
+      {false, {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_C, Qt::AltModifier}}, false, {}},
+      {true, {{Qt::Key_Escape, Qt::NoModifier}}, false, {}},
+  };
+  for (const Case& c : cases) {
+    uitest::WhenShown<ui::ChoiceDialog>([&](ui::ChoiceDialog& dialog) {
+      ASSERT_NE(dialog.OtherButton(), nullptr);
+      EXPECT_EQ(dialog.OtherButton()->text(), "&Fix");
+      EXPECT_EQ(dialog.OtherButton()->isEnabled(), c.Fixable);
+      uitest::Activate(&dialog);
+      for (const auto& [key, modifiers] : c.Keys)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+      if (c.ClickOther) QTest::mouseClick(dialog.OtherButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(ui::QtPrompts().ChooseOrAct(Findings(c.Fixable)), c.Expected);
+  }
+}
+
+TEST_F(PromptsTest, AListWithoutAnOtherButtonShowsNone) {
+  uitest::WhenShown<ui::ChoiceDialog>([](ui::ChoiceDialog& dialog) {
+    EXPECT_EQ(dialog.OtherButton(), nullptr);
+    dialog.reject();
+  });
+  EXPECT_EQ(ui::QtPrompts().Choose(Backups), std::nullopt);
+}
+
 TEST_F(PromptsTest, TheQtOpenDialogFollowsTheOptions) {
   ui::FileDialogOptions options = OpenOptions();
   options.FileName = QDir::tempPath() + "/start.d2s";

@@ -34,10 +34,10 @@ void DiffTails(const std::vector<std::uint8_t>& before, const std::vector<std::u
     lines.push_back("tail: " + std::to_string(before.size()) + " bytes -> " + std::to_string(after.size()) + " bytes");
 }
 
-// A stream counts as raw bytes only where it is not the one its values make:
-// otherwise the stat fields already show the change.
-bool AsTheValuesMakeIt(const model::V96Record& record) {
-  return v96::EncodeStatStream(record.Stats) == record.StatStream;
+// A stream counts as raw bytes only where it is not the one an edit of the
+// values would make of the other: otherwise the stat fields already show it.
+bool AsTheValuesMakeIt(const model::V96Record& before, const model::V96Record& after) {
+  return v96::EncodeStatStream(v96::ScanStatStream(before.StatStream).Entries, after.Stats) == after.StatStream;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::vector<std::string> DiffRecords(const model::V96Record& before, const model
   const Json b = Fields(after);
   DiffValues(&a, &b, "", lines);
   DiffBytes(before.Header, after.Header, "raw.header", V96OwnedHeaderBits, lines);
-  if (!AsTheValuesMakeIt(before) || !AsTheValuesMakeIt(after))
+  if (!AsTheValuesMakeIt(before, after))
     DiffWhole(before.StatStream, after.StatStream, "raw.stats", lines);
   DiffTails(before.Tail, after.Tail, lines);
   return lines;

@@ -1,0 +1,23 @@
+#pragma once
+// A save of the version-96 layout (1.10 to 1.14d and Resurrected) as a
+// Character, its fields at the places of its version's layout row.
+#include "LaterCharacter.h"
+#include "V96Record.h"
+
+namespace model {
+
+class V96Character final : public LaterCharacter {
+ public:
+  // The record's version must be one of the layout (v96::IsStreamVersion).
+  explicit V96Character(V96Record& record);
+
+  bool HasProgress() const override { return !record_.HeaderOnly; }
+  std::int64_t Stat(CharacterStat stat) const override;
+  std::int64_t SetStat(CharacterStat stat, std::int64_t value) override;
+  std::size_t ItemCount() const override { return V96ItemCount(record_); }
+
+ private:
+  V96Record& record_;
+};
+
+}  // namespace model
