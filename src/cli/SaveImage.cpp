@@ -3,8 +3,22 @@
 #include <ostream>
 
 #include "model/ByteStream.h"
+#include "storage/CutShort.h"
 
 namespace cli {
+namespace {
+
+// A cut-short save is read with zeros for what is missing; written back, it
+// would become a save made of those zeros.
+void RefuseOrTellCutShort(const SaveFile& save, const Console& console, Use use) {
+  const std::optional<std::string> cut = storage::FirstReleaseCutShort(save.Bytes);
+  if (!cut) return;
+  const std::string text = ShownPath(save.Path) + " is cut short: " + *cut;
+  if (use == Use::Edit) throw CommandFailure(FileProblem, text + ", so it is not edited. Nothing was written");
+  console.Err << "verdanex-cli: " << text << "; the missing bytes read as zero\n";
+}
+
+}  // namespace
 
 model::CharacterRecord ReadRecord(const std::vector<std::uint8_t>& bytes) {
   model::CharacterRecord record;
@@ -21,6 +35,7 @@ SaveImage OpenImage(const SaveFile& save, const Console& console, Use use) {
   if (save.Identity.Kind == storage::SaveKind::Unknown)
     console.Err << "verdanex-cli: " << ShownPath(save.Path)
                 << " does not look like a first-release character save; reading it as one\n";
+  if (save.Identity.Kind == storage::SaveKind::FirstRelease) RefuseOrTellCutShort(save, console, use);
   storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes);
   if (opened.Image) return std::move(*opened.Image);
   const std::uint32_t version = save.Identity.Version;

@@ -12,6 +12,7 @@
 #include "itemedit.h"
 #include "model/Identity.h"
 #include "storage/SafeSave.h"
+#include "storage/SaveLock.h"
 #include "ui/Application.h"
 #include "ui/HandlersDone.h"
 
@@ -130,8 +131,11 @@ namespace {
 // once every byte is on disk, after the bytes it replaces are kept as a
 // backup: a failed save leaves the old file as it was. Returns the failure's
 // text, or nothing when the file was replaced.
-std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image) {
-  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true});
+std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image,
+                                     const std::optional<std::vector<std::uint8_t>>& onDisk) {
+  storage::SaveOptions options{.KeepBackup = true};
+  if (onDisk) options.Unchanged = storage::OnDisk{true, *onDisk};
+  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, options);
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
   const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.
@@ -155,12 +159,20 @@ bool TMDIChild::CommitTyping() {
 bool TMDIChild::SaveCharacterData(const QString& name) {
   if (!CommitTyping()) return false;
   const QString path = name.isEmpty() ? FileName : name;
-  if (!MayReplaceFile(path)) return false;
+  // One writer of ours at a time, from the look at the file to its replacement.
+  const storage::SaveLock lock(path);
+  if (lock.Result() == storage::SaveLock::State::Busy) {
+    ui::Application().CurrentPrompts().Message(forms::LockedFailure(path), "Error saving the character",
+                                               ui::MessageIcon::None);
+    return false;
+  }
+  std::optional<std::vector<std::uint8_t>> onDisk;
+  if (!MayReplaceFile(path, onDisk)) return false;
   std::optional<QString> failure;
   std::vector<std::uint8_t> image;
   try {
     image = model::EncodeCharacterRecord(Record);
-    failure = WriteSaveFile(*this, path, image);
+    failure = WriteSaveFile(*this, path, image, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";
   }

@@ -222,8 +222,10 @@ class TMDIChild : public ui::Form {
   // Fills the controls from the record, in the designed order.
   void ShowRecord();
   // Before a save replaces FileName that changed on disk since it was read
-  // or written here: asks. True when the save may go ahead.
-  bool MayReplaceFile(const QString& path) const;
+  // or written here: asks. True when the save may go ahead; `onDisk` then
+  // holds what the file must still hold just before it is replaced (nothing
+  // to hold for another file, or none at all).
+  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const;
   // The same, and an open item editor builds its places again: the records it knew are gone.
   void ShowLoadedRecord();
   // The history begins at the record as it is now.
