@@ -37,6 +37,10 @@ std::string Put(model::V96Record& record, const Arguments& arguments, const Cons
   RefuseItemsOf(record, arguments.Save);
 }
 
+std::string Put(model::MaskRecord& record, const Arguments& arguments, const Console&) {
+  RefuseItemsOf(record, arguments.Save);
+}
+
 ExitCode Run(const Arguments& arguments, const Console& console) {
   if (IsStandardStream(arguments.Save) && IsStandardStream(arguments.Item))
     throw CommandFailure(UsageError, "only one of SAVE and FILE.item can be standard input");
