@@ -6,6 +6,8 @@
 #include "SaveImage.h"
 #include "core/SaveChecks.h"
 #include "model/CharacterChecks.h"
+#include "model/items/SharedStash.h"
+#include "model/items/V96Items.h"
 
 namespace cli {
 namespace {
@@ -43,7 +45,24 @@ std::vector<Rated> Findings(const SaveFile& save) {
       findings.push_back({Severity::Fault, finding});
   for (const model::CheckFinding& finding : model::CheckSave(save.Bytes))
     findings.push_back({finding.Rating, {finding.Field, finding.Text}});
+  // The item lists of 1.10 to 1.14d, once the rest reads.
+  if (save.Identity.Kind == storage::SaveKind::LaterRelease && save.Identity.Version == model::v96::FileVersion) {
+    const model::V96Read read = model::ReadV96Record(save.Bytes);
+    if (read.Record && !read.Record->HeaderOnly) {
+      const model::items::ItemListsRead lists = model::items::ReadItems(*read.Record);
+      if (!lists.Lists)
+        findings.push_back(
+            {Severity::Fault, {"items", lists.Reason + " (byte " + std::to_string(lists.StoppedAt) + ")"}});
+    }
+  }
   return findings;
+}
+
+// The tabs' headers, sizes and lists, all found by reading the stash.
+std::vector<Rated> StashFindings(const std::vector<std::uint8_t>& bytes) {
+  const model::items::ItemListsRead read = model::items::ReadSharedStash(bytes);
+  if (read.Lists) return {};
+  return {{Severity::Fault, {"stash", read.Reason + " (byte " + std::to_string(read.StoppedAt) + ")"}}};
 }
 
 }  // namespace
@@ -62,12 +81,15 @@ Command AddCheckCommand(CLI::App& app, const Console& console) {
       "blocks not opened by 02 01, and the gold limits a release is not sure of. A first-release save also gets "
       "the editor's own rules: presence bits the file's length cannot back, gold above the limit for the level, "
       "items outside every place or two in one cell, an item count other than the number of records, and "
-      "trailing bytes. A save of a version this tool does not read is named by its number. Exits with 1 when "
-      "there is a fault, 0 when there are only warnings.");
-  AddSaveArgument(*line, *path);
+      "trailing bytes. A save of 1.10 to 1.14d also gets its item lists, which must end on their tags; a "
+      "Resurrected shared stash each tab's signature, version and size, and its list ending exactly at the tab's "
+      "end. A save of a version this tool does not read is named by its number. Exits with 1 when there is a "
+      "fault, 0 when there are only warnings.");
+  line->add_option("SAVE", *path, std::string("the save (*.d2s) or shared stash (*.d2i)") + StreamNote)->required();
   return {line, [path, &console] {
             const SaveFile save = ReadSave(*path, console);
-            const std::vector<Rated> findings = Findings(save);
+            const std::vector<Rated> findings =
+                model::items::LooksLikeSharedStash(save.Bytes) ? StashFindings(save.Bytes) : Findings(save);
             bool fault = false;
             for (const Rated& rated : findings) {
               fault = fault || rated.Rating == Severity::Fault;
