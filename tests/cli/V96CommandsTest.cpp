@@ -206,7 +206,11 @@ TEST_F(V96Commands, FixRewritesTheSizeAndChecksumOfAHexEditedSave) {
   EXPECT_TRUE(fixed.Out.starts_with("fileSize: " + size + " -> " + size + "\nchecksum: 0x")) << fixed.Out;
   EXPECT_EQ(BackupsOf("kashya.d2s").size(), 1u);
   // Only the pattern bytes standing for its items are left to find.
-  EXPECT_TRUE(Shell({"check", save}).Out.starts_with("items: item 1 of the player's list"));
+  const std::string checked = Shell({"check", save}).Out;
+  const std::size_t fault = checked.find("fault: ");
+  ASSERT_NE(fault, std::string::npos) << checked;
+  EXPECT_TRUE(checked.substr(fault).starts_with("fault: items: item 1 of the player's list")) << checked;
+  EXPECT_EQ(checked.find("fault: ", fault + 1), std::string::npos) << checked;
 
   const Outcome again = Shell({"fix", save});
   EXPECT_EQ(again.Code, 0);
