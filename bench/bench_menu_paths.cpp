@@ -212,7 +212,7 @@ void HundredSteps(benchmark::State& state) {
   for (auto _ : state) {
     const std::size_t before = bench::HeapInUse();
     for (int step = 1; step <= 100; ++step) {
-      window->Record.Header[model::Header::Strength.Offset] = static_cast<std::uint8_t>(step);
+      window->Record().Header[model::Header::Strength.Offset] = static_cast<std::uint8_t>(step);
       window->RecordChanged();
     }
     added = (static_cast<double>(bench::HeapInUse()) - static_cast<double>(before)) / 1024.0;

@@ -4,8 +4,8 @@
 #include <QLocale>
 
 #include "storage/ItemFiles.h"
-#include "model/V96Record.h"
 #include "storage/SaveFiles.h"
+#include "storage/SaveImage.h"
 #include "ui/Application.h"
 
 namespace forms {
@@ -44,17 +44,12 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
       break;
     case storage::SaveKind::LaterRelease:
     case storage::SaveKind::NotRead:
-      Tell(QString("%1 is a save of version %2: %3. Verdanex edits version %4 only, the saves of Diablo II's first "
-                   "release. The file was not opened.%5")
-               .arg(path)
-               .arg(save.Identity.Version)
-               .arg(storage::ReleaseOfVersion(save.Identity.Version))
-               .arg(storage::FirstReleaseVersion)
-               .arg(save.Identity.Version == model::v96::FileVersion
-                        ? " The command-line tool verdanex-cli can read, edit and check it."
-                        : ""),
-           "Not a first-release save");
-      return std::nullopt;
+      // Storage says which releases it reads, and why it refuses a save.
+      if (const storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes); !opened.Image) {
+        Tell(QString("%1 was not opened. %2").arg(path, QString::fromStdString(opened.Refusal)), "Save not read");
+        return std::nullopt;
+      }
+      break;
     case storage::SaveKind::Unknown: {
       const ui::Question question{path + " does not look like a first-release character save. Open it anyway?",
                                   "Unknown file", {ui::Answer::Yes, ui::Answer::No}, ui::Answer::No};
