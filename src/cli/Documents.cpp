@@ -5,7 +5,8 @@
 #include "core/DocumentError.h"
 #include "core/JsonText.h"
 #include "core/SaveDocument.h"
-#include "core/V96Document.h"
+#include "core/LaterDocument.h"
+#include "model/LaterLayout.h"
 
 namespace cli {
 namespace {
@@ -17,11 +18,11 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
 // The document's "version" names the save it describes.
 SaveImage BuildImage(const Json& document) {
   const Json* version = document.is_object() && document.contains("version") ? &document["version"] : nullptr;
-  if (version && *version == model::v96::FileVersion) return BuildV96(document);
-  if (version && version->is_number() && *version != FirstReleaseVersion)
-    throw DocumentError::Value("version", "expected " + std::to_string(FirstReleaseVersion) + " or " +
-                                              std::to_string(model::v96::FileVersion));
-  return BuildRecord(document);
+  if (!version || !version->is_number_unsigned() || *version == FirstReleaseVersion) return BuildRecord(document);
+  const model::LaterLayout* layout = model::FindLaterLayout(version->get<std::uint32_t>());
+  if (!layout) throw DocumentError::Value("version", "expected one of the " + ReadVersionsText());
+  if (layout->Stats == model::StatForm::Mask) return BuildMask(document);
+  return BuildV96(document);
 }
 
 SaveImage Build(const std::string& path, std::string_view text) {

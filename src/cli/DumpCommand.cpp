@@ -4,7 +4,7 @@
 #include "Command.h"
 #include "SaveImage.h"
 #include "core/SaveDocument.h"
-#include "core/V96Document.h"
+#include "core/LaterDocument.h"
 
 namespace cli {
 

@@ -55,11 +55,34 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path, std::size_t limit, 
 
 std::string OutcomeText(const std::string& path, const storage::SaveOutcome& outcome) {
   const std::string reason = outcome.Reason.toStdString();
+  if (outcome.Status == storage::SaveStatus::ChangedMeanwhile)
+    return path + " changed on disk while it was being edited, perhaps by the game; nothing was written";
   if (outcome.Status == storage::SaveStatus::BackupFailed)
     return "could not keep a backup of " + path + " (" + reason + "); nothing was written";
   if (outcome.Status == storage::SaveStatus::FolderSyncFailed)
     return path + " was written, but the disk did not confirm its folder (" + reason + ")";
   return "could not write " + path + " (" + reason + "); the file there is as it was";
+}
+
+// Our other writers of `path` wait for this one, and it for them.
+std::shared_ptr<const storage::SaveLock> Lock(const std::string& path, const Console& console) {
+  auto lock = std::make_shared<const storage::SaveLock>(PathText(path), storage::LockWait, [&] {
+    console.Err << "verdanex-cli: waiting for another program to finish writing " << path << "\n";
+  });
+  if (lock->Result() == storage::SaveLock::State::Busy)
+    throw CommandFailure(FileProblem, path + " is still being written by another program after " +
+                                          std::to_string(storage::LockWait.count() / 1000) +
+                                          " seconds; nothing was written");
+  return lock;
+}
+
+void Write(const std::string& path, std::span<const std::uint8_t> bytes, const storage::SaveOptions& options) {
+  const storage::SaveOutcome outcome = storage::SaveBytes(PathText(path), bytes, options);
+  if (outcome.Status != storage::SaveStatus::Done) throw CommandFailure(FileProblem, OutcomeText(path, outcome));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return a == b || QFileInfo(PathText(a)) == QFileInfo(PathText(b));
 }
 
 }  // namespace
@@ -75,18 +98,26 @@ SaveFile ReadSave(const std::string& path, const Console& console) {
   return {path, read.Identity, std::move(read.Bytes)};
 }
 
+SaveFile ReadSaveToEdit(const std::string& path, const Console& console) {
+  if (IsStandardStream(path)) return ReadSave(path, console);
+  std::shared_ptr<const storage::SaveLock> lock = Lock(path, console);
+  SaveFile save = ReadSave(path, console);
+  save.Lock = std::move(lock);
+  return save;
+}
+
 std::vector<std::uint8_t> ReadDocumentText(const std::string& path, const Console& console) {
   return ReadBytes(path, MaxDocumentSize, console);
 }
 
 std::unique_ptr<model::DiabloItem> ReadItem(const std::string& path, const Console& console) {
-  if (IsStandardStream(path)) {
-    const std::vector<std::uint8_t> bytes = ReadStandardInput(storage::MaxItemFileSize, console);
-    model::MemorySource source(bytes);
-    return model::ReadItemFile(source);
-  }
-  storage::ItemFileRead read = storage::ReadItemFileAt(PathText(path));
+  storage::ItemFileRead read = IsStandardStream(path)
+                                   ? storage::ItemOfBytes(ReadStandardInput(storage::MaxItemFileSize, console))
+                                   : storage::ReadItemFileAt(PathText(path));
   if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, storage::MaxItemFileSize);
+  if (!read.Item)
+    throw CommandFailure(FileProblem, ShownPath(path) + " is not a whole item file: " + read.NotWhole +
+                                          "; nothing was written");
   return std::move(read.Item);
 }
 
@@ -98,18 +129,24 @@ void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, R
     if (!console.Out) throw CommandFailure(FileProblem, "writing to standard output failed");
     return;
   }
-  const QString target = PathText(path);
-  storage::SaveOptions options;
-  options.KeepBackup = replacing == Replacing::Save && QFileInfo::exists(target);
-  const storage::SaveOutcome outcome = storage::SaveBytes(target, bytes, options);
-  if (outcome.Status != storage::SaveStatus::Done) throw CommandFailure(FileProblem, OutcomeText(path, outcome));
+  if (replacing == Replacing::OtherFile) return Write(path, bytes, {});
+  // A save this replaces is what the lock found there, and must still be that.
+  const std::shared_ptr<const storage::SaveLock> lock = Lock(path, console);
+  storage::ReadResult before = storage::ReadWholeFile(PathText(path), storage::MaxSaveFileSize);
+  storage::SaveOptions options{.KeepBackup = before.Status != storage::ReadStatus::CannotOpen};
+  if (before.Status == storage::ReadStatus::Ok || before.Status == storage::ReadStatus::CannotOpen)
+    options.Unchanged = storage::OnDisk{before.Status == storage::ReadStatus::Ok, before.Bytes};
+  Write(path, bytes, options);
 }
 
-std::ostream& WriteEditedSave(const std::string& save, const std::string& output, std::span<const std::uint8_t> bytes,
+std::ostream& WriteEditedSave(const SaveFile& save, const std::string& output, std::span<const std::uint8_t> bytes,
                               bool unchanged, const std::string& unchangedBecause, const Console& console) {
-  const std::string target = output.empty() ? save : output;
-  if (unchanged && output.empty() && !IsStandardStream(target))
+  const std::string target = output.empty() ? save.Path : output;
+  const bool inPlace = !IsStandardStream(target) && !IsStandardStream(save.Path) && SameFile(target, save.Path);
+  if (unchanged && inPlace)
     console.Err << "verdanex-cli: " << unchangedBecause << "; " << target << " is as it was\n";
+  else if (inPlace)
+    Write(target, bytes, {.KeepBackup = true, .Unchanged = storage::OnDisk{true, save.Bytes}});
   else
     WriteOutput(target, bytes, Replacing::Save, console);
   return IsStandardStream(target) ? console.Err : console.Out;

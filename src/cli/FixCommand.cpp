@@ -8,6 +8,7 @@
 #include "model/NumberText.h"
 #include "model/V96Check.h"
 #include "model/V96Record.h"
+#include "storage/SaveImage.h"
 
 namespace cli {
 namespace {
@@ -18,18 +19,23 @@ struct Arguments {
 };
 
 ExitCode Run(const Arguments& arguments, const Console& console) {
-  SaveFile save = ReadSave(arguments.Save, console);
+  const SaveFile save = ReadSaveToEdit(arguments.Save, console);
   if (save.Identity.Kind != storage::SaveKind::LaterRelease || save.Identity.Version != model::v96::FileVersion)
     throw CommandFailure(UsageError, ShownPath(arguments.Save) + " is not a save of version 96; fix mends only those");
+  // A size and checksum made right would make a save that cannot be read look whole.
+  if (const storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes); !opened.Image)
+    throw CommandFailure(FileProblem, ShownPath(arguments.Save) + " cannot be read whole, so it is not fixed: " +
+                                          opened.Refusal + ". Nothing was written");
+  std::vector<std::uint8_t> fixedBytes = save.Bytes;
   model::v96::FixResult fixed{};
   try {
-    fixed = model::v96::Fix(save.Bytes);
+    fixed = model::v96::Fix(fixedBytes);
   } catch (const model::ConversionError& error) {
     throw CommandFailure(FileProblem, ShownPath(arguments.Save) + ": " + error.what());
   }
   const bool unchanged = fixed.OldSize == fixed.NewSize && fixed.OldChecksum == fixed.NewChecksum;
   // Told once they are on disk, as set tells its changes.
-  WriteEditedSave(arguments.Save, arguments.Output, save.Bytes, unchanged, "the size and checksum are right", console)
+  WriteEditedSave(save, arguments.Output, fixedBytes, unchanged, "the size and checksum are right", console)
       << "fileSize: " << fixed.OldSize << " -> " << fixed.NewSize << "\n"
       << "checksum: " << Hex32(fixed.OldChecksum) << " -> " << Hex32(fixed.NewChecksum) << "\n";
   return Done;

@@ -34,6 +34,10 @@ std::vector<std::uint8_t> ItemFileOf(const model::V96Record& record, const Argum
   RefuseItemsOf(record, arguments.Save);
 }
 
+std::vector<std::uint8_t> ItemFileOf(const model::MaskRecord& record, const Arguments& arguments, const Console&) {
+  RefuseItemsOf(record, arguments.Save);
+}
+
 }  // namespace
 
 Command AddItemExportCommand(CLI::App& item, const Console& console) {

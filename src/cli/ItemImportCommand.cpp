@@ -37,14 +37,17 @@ std::string Put(model::V96Record& record, const Arguments& arguments, const Cons
   RefuseItemsOf(record, arguments.Save);
 }
 
+std::string Put(model::MaskRecord& record, const Arguments& arguments, const Console&) {
+  RefuseItemsOf(record, arguments.Save);
+}
+
 ExitCode Run(const Arguments& arguments, const Console& console) {
   if (IsStandardStream(arguments.Save) && IsStandardStream(arguments.Item))
     throw CommandFailure(UsageError, "only one of SAVE and FILE.item can be standard input");
-  SaveImage image = OpenImage(ReadSave(arguments.Save, console), console, Use::Edit);
+  const SaveFile save = ReadSaveToEdit(arguments.Save, console);
+  SaveImage image = OpenImage(save, console, Use::Edit);
   const std::string done = std::visit([&](auto& record) { return Put(record, arguments, console); }, image);
-  const std::string output = arguments.Output.empty() ? arguments.Save : arguments.Output;
-  WriteOutput(output, EncodeImage(image), Replacing::Save, console);
-  (IsStandardStream(output) ? console.Err : console.Out) << done << "\n";
+  WriteEditedSave(save, arguments.Output, EncodeImage(image), false, {}, console) << done << "\n";
   return Done;
 }
 

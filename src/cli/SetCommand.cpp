@@ -7,8 +7,8 @@
 #include "core/Field.h"
 #include "core/SaveDiff.h"
 #include "core/SaveEdits.h"
-#include "core/V96Diff.h"
-#include "core/V96Edits.h"
+#include "core/LaterDiff.h"
+#include "core/LaterEdits.h"
 #include "model/NumberText.h"
 
 namespace cli {
@@ -36,7 +36,7 @@ void ApplyEdits(Record& record, const Arguments& arguments, const Console& conso
 }
 
 ExitCode Run(const Arguments& arguments, const Console& console) {
-  const SaveFile save = ReadSave(arguments.Save, console);
+  const SaveFile save = ReadSaveToEdit(arguments.Save, console);
   SaveImage image = OpenImage(save, console, Use::Edit);
   const SaveImage before = CopyImage(image);
   std::visit([&](auto& record) { ApplyEdits(record, arguments, console); }, image);
@@ -47,7 +47,7 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
       ImageOfBytes(image, bytes));
 
   // Told once they are on disk, where the save does not go.
-  std::ostream& report = WriteEditedSave(arguments.Save, arguments.Output, bytes, bytes == EncodeEditedImage(before),
+  std::ostream& report = WriteEditedSave(save, arguments.Output, bytes, bytes == EncodeEditedImage(before),
                                          "nothing changed", console);
   for (const std::string& change : changes) report << change << "\n";
   return Done;

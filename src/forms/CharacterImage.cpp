@@ -13,13 +13,20 @@ storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes) {
   return std::move(*opened.Image);
 }
 
-model::RecordImage StepOf(const storage::SaveImage& image) {
-  if (const auto* record = std::get_if<model::CharacterRecord>(&image)) return model::ImageOf(*record);
-  return {storage::EncodeSaveImage(image), {}};
+model::RecordImage StepOf(const storage::SaveImage& image, const model::ChunkedBytes* neighbour) {
+  if (const auto* record = std::get_if<model::CharacterRecord>(&image)) return model::ImageOf(*record, neighbour);
+  return StepOf(image, storage::EncodeSaveImage(image), neighbour);
+}
+
+model::RecordImage StepOf(const storage::SaveImage& image, std::span<const std::uint8_t> bytes,
+                          const model::ChunkedBytes* neighbour) {
+  if (const auto* record = std::get_if<model::CharacterRecord>(&image))
+    return model::ImageOf(*record, bytes, neighbour);
+  return {model::ChunkedBytes(bytes, neighbour), {}};
 }
 
 storage::SaveImage ImageOfStep(const model::RecordImage& step) {
-  storage::SaveImage image = ImageOfSave(step.Bytes);
+  storage::SaveImage image = ImageOfSave(step.Bytes.ToVector());
   if (auto* record = std::get_if<model::CharacterRecord>(&image)) {
     *record = model::CharacterRecord();
     model::ReadImage(step, *record);
@@ -27,10 +34,9 @@ storage::SaveImage ImageOfStep(const model::RecordImage& step) {
   return image;
 }
 
-bool WritesAs(const storage::SaveImage& image, std::span<const std::uint8_t> bytes) {
+bool WritesAs(const storage::SaveImage& image, const model::ChunkedBytes& bytes) {
   if (const auto* record = std::get_if<model::CharacterRecord>(&image)) return model::WritesAs(*record, bytes);
-  const std::vector<std::uint8_t> written = storage::EncodeSaveImage(image);
-  return std::equal(written.begin(), written.end(), bytes.begin(), bytes.end());
+  return bytes == std::span<const std::uint8_t>(storage::EncodeSaveImage(image));
 }
 
 }  // namespace forms

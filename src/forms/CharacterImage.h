@@ -15,10 +15,14 @@ namespace forms {
 // throws model::ConversionError with storage's reason for any others.
 storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes);
 
-model::RecordImage StepOf(const storage::SaveImage& image);
+// A step of the history, sharing with `neighbour` every chunk that did not
+// change; the second from the bytes the image writes, encoded already.
+model::RecordImage StepOf(const storage::SaveImage& image, const model::ChunkedBytes* neighbour = nullptr);
+model::RecordImage StepOf(const storage::SaveImage& image, std::span<const std::uint8_t> bytes,
+                          const model::ChunkedBytes* neighbour);
 storage::SaveImage ImageOfStep(const model::RecordImage& step);
 
 // Whether a save of the image would write exactly `bytes`.
-bool WritesAs(const storage::SaveImage& image, std::span<const std::uint8_t> bytes);
+bool WritesAs(const storage::SaveImage& image, const model::ChunkedBytes& bytes);
 
 }  // namespace forms

@@ -14,6 +14,7 @@
 #include "CharacterImage.h"
 #include "storage/Characters.h"
 #include "storage/SafeSave.h"
+#include "storage/SaveLock.h"
 #include "ui/Application.h"
 #include "ui/HandlersDone.h"
 
@@ -31,7 +32,7 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireReleaseEvents();
   WireHistoryEvents();
   SetImage(model::CharacterRecord());
-  DiskBytes = storage::EncodeSaveImage(Image);
+  DiskBytes = forms::StepOf(Image).Bytes;
   ShowReleaseControls();
   StartHistory();
   SetModifiedMark(false);
@@ -54,11 +55,15 @@ void TMDIChild::SetImage(storage::SaveImage image) {
   character_ = storage::CharacterOf(Image);
 }
 
-
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
-  // One encoding of the record serves the mark and the history.
-  model::RecordImage image = forms::StepOf(Image);
+  // One image of the record serves the mark and the history. It shares with
+  // the newest step every chunk that did not change; a record that did not
+  // change at all is compared with it, not encoded.
+  MarkAndTakeStep(forms::StepOf(Image, &History.Current().Bytes));
+}
+
+void TMDIChild::MarkAndTakeStep(model::RecordImage image) {
   SetModifiedMark(image.Bytes != DiskBytes || ShowsRefusedEntry());
   TakeStep(std::move(image));
 }
@@ -71,8 +76,8 @@ void TMDIChild::FormCreate() {
     Close();
     return;
   }
-  DiskBytes = std::move(*bytes);
-  LoadImage(DiskBytes);
+  DiskBytes = model::ChunkedBytes(*bytes);
+  LoadImage(*bytes);
   StartHistory();
 }
 
@@ -136,8 +141,11 @@ namespace {
 // once every byte is on disk, after the bytes it replaces are kept as a
 // backup: a failed save leaves the old file as it was. Returns the failure's
 // text, or nothing when the file was replaced.
-std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image) {
-  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true});
+std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image,
+                                     const std::optional<std::vector<std::uint8_t>>& onDisk) {
+  storage::SaveOptions options{.KeepBackup = true};
+  if (onDisk) options.Unchanged = storage::OnDisk{true, *onDisk};
+  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, options);
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
   const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.
@@ -161,12 +169,20 @@ bool TMDIChild::CommitTyping() {
 bool TMDIChild::SaveCharacterData(const QString& name) {
   if (!CommitTyping()) return false;
   const QString path = name.isEmpty() ? FileName : name;
-  if (!MayReplaceFile(path)) return false;
+  // One writer of ours at a time, from the look at the file to its replacement.
+  const storage::SaveLock lock(path);
+  if (lock.Result() == storage::SaveLock::State::Busy) {
+    ui::Application().CurrentPrompts().Message(forms::LockedFailure(path), "Error saving the character",
+                                               ui::MessageIcon::None);
+    return false;
+  }
+  std::optional<std::vector<std::uint8_t>> onDisk;
+  if (!MayReplaceFile(path, onDisk)) return false;
   std::optional<QString> failure;
-  std::vector<std::uint8_t> image;
+  std::vector<std::uint8_t> bytes;
   try {
-    image = storage::EncodeSaveImage(Image);
-    failure = WriteSaveFile(*this, path, image);
+    bytes = storage::EncodeSaveImage(Image);
+    failure = WriteSaveFile(*this, path, bytes, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";
   }
@@ -175,9 +191,12 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
     return false;
   }
   FileName = path;
-  DiskBytes = std::move(image);
   SetCaption(path);
-  RecordChanged();
+  // The bytes written are what is on disk and the record's image: one
+  // encoding serves the save, the mark and the history.
+  model::RecordImage image = forms::StepOf(Image, bytes, &History.Current().Bytes);
+  DiskBytes = image.Bytes;
+  MarkAndTakeStep(std::move(image));
   // Undo goes back to what is on disk now, and on past it.
   History.Seal();
   emit Saved();

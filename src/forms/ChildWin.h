@@ -78,8 +78,9 @@ class TMDIChild : public ui::Form {
 
   QString FileName;
   // The bytes last read from or written to FileName; for a new window, its
-  // blank record. Changes are counted from these.
-  std::vector<std::uint8_t> DiskBytes;
+  // blank record. Changes are counted from these. They share their chunks
+  // with the history's images.
+  model::ChunkedBytes DiskBytes;
   TItemEditForm* ItemEditWindow = nullptr;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
@@ -264,12 +265,16 @@ class TMDIChild : public ui::Form {
   std::vector<int> QuestsOfAct() const;
   std::vector<int> WaypointsOfAct() const;
   // Before a save replaces FileName that changed on disk since it was read
-  // or written here: asks. True when the save may go ahead.
-  bool MayReplaceFile(const QString& path) const;
+  // or written here: asks. True when the save may go ahead; `onDisk` then
+  // holds what the file must still hold just before it is replaced (nothing
+  // to hold for another file, or none at all).
+  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const;
   // The same, and an open item editor builds its places again: the records it knew are gone.
   void ShowLoadedRecord();
   // The history begins at the record as it is now.
   void StartHistory();
+  // The modified mark and a step for the record's image just taken.
+  void MarkAndTakeStep(model::RecordImage image);
   // A step for the change that reached the record (`image` is the record's
   // now), named after the control used.
   void TakeStep(model::RecordImage image);

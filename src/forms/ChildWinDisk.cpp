@@ -7,7 +7,8 @@
 #include "ChildWin.h"
 #include "OpenChecks.h"
 #include "storage/Backups.h"
-#include "storage/SafeSave.h"
+#include "storage/FileReading.h"
+#include "storage/SaveIdentity.h"
 #include "ui/Application.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool MayDiscardChanges(const TMDIChild& window, const QString& replacedBy) {
 }
 
 QString TimeText(const storage::Backup& backup) {
-  return backup.Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return backup.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString SizeText(qint64 size) { return QLocale(QLocale::English).toString(size) + " bytes"; }
@@ -61,8 +62,8 @@ void TMDIChild::Reload() {
   if (!MayDiscardChanges(*this, "read it again from disk")) return;
   std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
   if (!bytes) return;
-  DiskBytes = std::move(*bytes);
-  LoadImage(DiskBytes);
+  DiskBytes = model::ChunkedBytes(*bytes, &History.Current().Bytes);
+  LoadImage(*bytes);
 }
 
 void TMDIChild::LoadBackup() {
@@ -91,9 +92,12 @@ void TMDIChild::LoadBackup() {
     LoadImage(*bytes);
 }
 
-bool TMDIChild::MayReplaceFile(const QString& path) const {
+bool TMDIChild::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const {
   if (FileName.isEmpty() || QFileInfo(path) != QFileInfo(FileName)) return true;
-  if (!storage::ChangedOnDisk(path, DiskBytes)) return true;
+  storage::ReadResult now = storage::ReadWholeFile(path, storage::MaxSaveFileSize);
+  if (now.Status == storage::ReadStatus::CannotOpen) return true;  // nothing there to replace
+  if (now.Status == storage::ReadStatus::Ok) onDisk = std::move(now.Bytes);
+  if (onDisk == DiskBytes) return true;
   return Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
                                                   "by the game. Save over it? The file on disk is kept as a backup "
                                                   "first.",

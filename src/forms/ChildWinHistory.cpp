@@ -23,7 +23,7 @@ void TMDIChild::WireHistoryEvents() {
   CharNameEdit->OnExit = [this] { History.Seal(); };
 }
 
-void TMDIChild::StartHistory() { History = model::RecordHistory(forms::StepOf(Image)); }
+void TMDIChild::StartHistory() { History = model::RecordHistory(forms::StepOf(Image, &DiskBytes)); }
 
 void TMDIChild::TakeStep(model::RecordImage image) {
   if (RestoringRecord) return;
@@ -39,7 +39,7 @@ void TMDIChild::Redo() { MoveThroughHistory(&model::RecordHistory::CanRedo, &mod
 void TMDIChild::MoveThroughHistory(bool (model::RecordHistory::*can)() const,
                                    const model::RecordImage& (model::RecordHistory::*move)()) {
   if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
-  TakeStep(forms::StepOf(Image));
+  TakeStep(forms::StepOf(Image, &History.Current().Bytes));
   if ((History.*can)()) Restore((History.*move)());
 }
 

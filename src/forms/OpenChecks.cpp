@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "storage/CutShort.h"
 #include "storage/ItemFiles.h"
 #include "storage/SaveFiles.h"
 #include "storage/SaveImage.h"
@@ -23,6 +24,14 @@ void TellTooLarge(const QString& path, const char* kind, std::size_t limit, cons
        "File too large");
 }
 
+bool MayOpen(const QString& text, const QString& caption) {
+  const ui::Question question{text + " Open it anyway?", caption, {ui::Answer::Yes, ui::Answer::No}, ui::Answer::No};
+  return ui::Application().CurrentPrompts().Ask(question) == ui::Answer::Yes;
+}
+
+// A file of under eight bytes says nothing of itself and opens as before.
+constexpr std::size_t SmallestTold = 8;
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
@@ -41,6 +50,10 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
 
   switch (save.Identity.Kind) {
     case storage::SaveKind::FirstRelease:
+      if (const std::optional<std::string> cut = storage::FirstReleaseCutShort(save.Bytes);
+          cut && save.Bytes.size() >= SmallestTold &&
+          !MayOpen(path + " is cut short: " + QString::fromStdString(*cut) + ".", "File cut short"))
+        return std::nullopt;
       break;
     case storage::SaveKind::LaterRelease:
     case storage::SaveKind::NotRead:
@@ -50,12 +63,9 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
         return std::nullopt;
       }
       break;
-    case storage::SaveKind::Unknown: {
-      const ui::Question question{path + " does not look like a first-release character save. Open it anyway?",
-                                  "Unknown file", {ui::Answer::Yes, ui::Answer::No}, ui::Answer::No};
-      if (ui::Application().CurrentPrompts().Ask(question) != ui::Answer::Yes) return std::nullopt;
+    case storage::SaveKind::Unknown:
+      if (!MayOpen(path + " does not look like a first-release character save.", "Unknown file")) return std::nullopt;
       break;
-    }
   }
   return std::move(save.Bytes);
 }
@@ -64,7 +74,11 @@ std::unique_ptr<model::DiabloItem> ReadItemToLoad(const QString& path) {
   storage::ItemFileRead read = storage::ReadItemFileAt(path);
   switch (read.Status) {
     case storage::ReadStatus::Ok:
-      return std::move(read.Item);
+      if (read.Item) return std::move(read.Item);
+      Tell(QString("%1 is not a whole item file: %2. Nothing was loaded.")
+               .arg(path, QString::fromStdString(read.NotWhole)),
+           "Not a whole item file");
+      return nullptr;
     case storage::ReadStatus::TooLarge:
       TellTooLarge(path, "an item file", storage::MaxItemFileSize, "Nothing was loaded.");
       return nullptr;

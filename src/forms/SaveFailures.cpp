@@ -28,6 +28,9 @@ std::optional<QString> CharacterSaveFailure(const storage::SaveOutcome& outcome,
       return "Could not write to the specified path";
     case SaveStatus::BackupFailed:
       return QString("Could not keep a backup of %1: %2. Nothing was saved. %3").arg(path, outcome.Reason, Unchanged);
+    case SaveStatus::ChangedMeanwhile:
+      return QString("%1 changed on disk while it was being saved, perhaps by the game. Nothing was saved. %2")
+          .arg(path, Unchanged);
     case SaveStatus::WriteFailed:
       if (outcome.Written < model::HeaderSize) return Because("Failed to write character header", outcome);
       return Because("Error writing to file", outcome);
@@ -52,6 +55,12 @@ std::optional<QString> ItemSaveFailure(const storage::SaveOutcome& outcome) {
     default:
       return Because("Failed to write the item file", outcome);
   }
+}
+
+QString LockedFailure(const QString& path) {
+  return QString("%1 is being saved by another program (verdanex-cli or another Verdanex window), which did not finish "
+                 "in time. Nothing was saved. %2")
+      .arg(path, Unchanged);
 }
 
 }  // namespace forms

@@ -11,5 +11,7 @@ namespace forms {
 // Nothing when the save was Done.
 std::optional<QString> CharacterSaveFailure(const storage::SaveOutcome& outcome, const QString& path);
 std::optional<QString> ItemSaveFailure(const storage::SaveOutcome& outcome);
+// Another program of ours kept the file locked for all of the wait.
+QString LockedFailure(const QString& path);
 
 }  // namespace forms

@@ -37,6 +37,19 @@ std::string ReadDescription(ByteSource& source, std::size_t length) {
 
 }  // namespace
 
+std::string NotWholeItemFile(std::span<const std::uint8_t> file) {
+  if (file.size() < FixedSize)
+    return "it ends after " + std::to_string(file.size()) + " of the " + std::to_string(FixedSize) +
+           " bytes every item file has";
+  const std::int64_t length = LoadLE<std::int32_t>(file, LengthOffset);
+  const std::size_t follow = file.size() - FixedSize;
+  if (length < 0) return "its description length is " + std::to_string(length);
+  if (static_cast<std::uint64_t>(length) != follow)
+    return "its description length says " + std::to_string(length) + " bytes, but " + std::to_string(follow) +
+           " follow";
+  return {};
+}
+
 bool WriteItemFile(const DiabloItem& item, ByteSink& sink) {
   std::vector<std::uint8_t> file(FixedSize + item.Description.size());
   std::copy(item.Raw.begin(), item.Raw.end(), file.begin());

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Disk.h"
 #include "FilePaths.h"
 #include "NewFile.h"
 
@@ -17,8 +19,8 @@ namespace {
 constexpr const char* StampFormat = "yyyyMMdd-HHmmss";
 
 struct NamedBackup {
-  Backup Entry;
-  QString Stamp;
+  QString Path;
+  QString Stamp;  // as in the name: its digits sort as the times do
   int Counter = 1;
 };
 
@@ -28,12 +30,11 @@ std::vector<NamedBackup> BackupsOf(const QString& savePath) {
                                    R"(\.(\d{8}-\d{6})(?:-(\d+))?\.bak$)");
   std::vector<NamedBackup> found;
   const QDir folder(BackupFolder(savePath));
-  for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
-    const QRegularExpressionMatch match = pattern.match(file.fileName());
+  for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+    const QRegularExpressionMatch match = pattern.match(file);
     if (!match.hasMatch()) continue;
-    const QString stamp = match.captured(1);
     const int counter = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
-    found.push_back({{file.absoluteFilePath(), QDateTime::fromString(stamp, StampFormat), file.size()}, stamp, counter});
+    found.push_back({folder.absoluteFilePath(file), match.captured(1), counter});
   }
   std::sort(found.begin(), found.end(), [](const NamedBackup& a, const NamedBackup& b) {
     return a.Stamp != b.Stamp ? a.Stamp > b.Stamp : a.Counter > b.Counter;
@@ -41,10 +42,14 @@ std::vector<NamedBackup> BackupsOf(const QString& savePath) {
   return found;
 }
 
-// `older` are the backups there were before the newest was added, newest first.
-void RemoveBeyondKept(const std::vector<NamedBackup>& older) {
-  for (std::size_t i = BackupsKept - 1; i < older.size(); ++i) QFile::remove(older[i].Entry.Path);
+// The stamp's digits as a time of `zone`, with no look-up of the zone per file.
+QDateTime TimeOfStamp(const QString& stamp, const QTimeZone& zone) {
+  const auto number = [&](int from, int count) { return QStringView(stamp).mid(from, count).toInt(); };
+  return QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)), QTime(number(9, 2), number(11, 2), number(13, 2)),
+                   zone);
 }
+
+QString StampNow() { return QDateTime::currentDateTime().toString(StampFormat); }
 
 // Closes the descriptor on every way out.
 struct OpenedFile {
@@ -54,51 +59,82 @@ struct OpenedFile {
   }
 };
 
+// The errors of a file system that gives no file a second name.
+bool NoHardLinks(int error) {
+  return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
+         error == ENOSYS;
+}
+
+// A copy of the save, named only if `name` is free (EEXIST otherwise).
+bool CopyInto(const QString& save, const QString& folder, const QString& name, QString& reason) {
+  const OpenedFile source{::open(QFile::encodeName(save).constData(), O_RDONLY | O_CLOEXEC)};
+  NewFile copy(folder, QFileInfo(save).fileName());
+  if (source.Fd < 0 || !copy.Created() || !copy.CopyFrom(source.Fd) || !copy.SyncAndClose() || !copy.BecomeNew(name)) {
+    const int error = errno;
+    reason = source.Fd < 0 ? SystemReason(errno) : copy.Reason;
+    errno = error;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QString BackupFolder(const QString& savePath) { return QFileInfo(FollowLinks(savePath)).absolutePath() + "/backups"; }
 
 std::vector<Backup> ListBackups(const QString& savePath) {
+  const QTimeZone zone = QTimeZone::systemTimeZone();
   std::vector<Backup> backups;
-  for (NamedBackup& named : BackupsOf(savePath)) backups.push_back(std::move(named.Entry));
+  for (NamedBackup& named : BackupsOf(savePath))
+    backups.push_back({named.Path, TimeOfStamp(named.Stamp, zone), QFileInfo(named.Path).size()});
   return backups;
 }
 
-bool KeepBackup(const QString& savePath, QString& reason) {
-  const QFileInfo save(FollowLinks(savePath));
+bool KeepBackup(const QString& savePath, QString& reason, QString& made) {
+  const QString save = FollowLinks(savePath);
   const QString folder = BackupFolder(savePath);
   if (!QDir().mkpath(folder)) {
     reason = "the folder " + folder + " could not be made";
     return false;
   }
-  const OpenedFile source{::open(QFile::encodeName(save.absoluteFilePath()).constData(), O_RDONLY | O_CLOEXEC)};
-  NewFile copy(folder, save.fileName());
-  if (source.Fd < 0 || !copy.Created() || !copy.CopyFrom(source.Fd) || !copy.SyncAndClose()) {
-    reason = source.Fd < 0 ? SystemReason(errno) : copy.Reason;
-    return false;
-  }
 
   // Two backups in one second get a counter above any of that second, so a
-  // counter freed by pruning is never taken again by a newer backup; a link
-  // never replaces a backup that is there.
-  const QString stamp = QDateTime::currentDateTime().toString(StampFormat);
+  // counter freed by pruning is never taken again by a newer backup; a new
+  // name never replaces a backup that is there.
+  const QString now = StampNow();
   const std::vector<NamedBackup> older = BackupsOf(savePath);
   int counter = 1;
   for (const NamedBackup& backup : older)
-    if (backup.Stamp == stamp) counter = std::max(counter, backup.Counter + 1);
-  const QString base = folder + "/" + save.fileName() + "." + stamp;
+    if (backup.Stamp == now) counter = std::max(counter, backup.Counter + 1);
+  const QString base = folder + "/" + QFileInfo(save).fileName() + "." + now;
   const auto name = [&] { return counter == 1 ? base + ".bak" : QString("%1-%2.bak").arg(base).arg(counter); };
-  bool placed = copy.BecomeNew(name());
-  while (!placed && errno == EEXIST) {
-    ++counter;
-    placed = copy.BecomeNew(name());
+
+  bool linking = true;
+  for (;;) {
+    const bool placed = linking ? CurrentDisk().Link(QFile::encodeName(save).constData(),
+                                                     QFile::encodeName(name()).constData())
+                                : CopyInto(save, folder, name(), reason);
+    if (placed) break;
+    if (errno == EEXIST) {
+      ++counter;
+    } else if (linking && NoHardLinks(errno)) {
+      linking = false;
+    } else {
+      if (linking) reason = SystemReason(errno);
+      return false;
+    }
   }
-  if (!placed || !SyncFolder(folder, reason)) {
-    if (!placed) reason = copy.Reason;
-    return false;
-  }
-  RemoveBeyondKept(older);  // an old backup left over is no reason to refuse the save
-  return true;
+  made = name();
+  return SyncFolder(folder, reason);
+}
+
+void RemoveOldBackups(const QString& savePath) {
+  // Newest first; those stamped after now are passed over.
+  const QString now = StampNow();
+  const std::vector<NamedBackup> backups = BackupsOf(savePath);
+  const auto past = std::find_if(backups.begin(), backups.end(), [&](const NamedBackup& b) { return b.Stamp <= now; });
+  for (auto gone = past + std::min<std::ptrdiff_t>(BackupsKept, backups.end() - past); gone != backups.end(); ++gone)
+    QFile::remove(gone->Path);
 }
 
 }  // namespace storage

@@ -2,7 +2,9 @@
 // Backups of what a save replaces: in a "backups" folder beside the save, named
 // "<file name>.<yyyyMMdd-HHmmss>.bak" ("-2", "-3" ... before ".bak" when two
 // fall in one second), the newest BackupsKept of each save kept. The ending
-// keeps the game from taking a backup for a character.
+// keeps the game from taking a backup for a character. A backup is the
+// replaced file itself, given a second name in the folder; where the file
+// system has no hard links, it is a copy.
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -13,7 +15,7 @@ inline constexpr int BackupsKept = 20;
 
 struct Backup {
   QString Path;
-  QDateTime Time;
+  QDateTime Time;  // in the system's time zone
   qint64 Size = 0;
 };
 
@@ -22,9 +24,13 @@ QString BackupFolder(const QString& savePath);
 // The save's backups, newest first.
 std::vector<Backup> ListBackups(const QString& savePath);
 
-// Copies the file at `savePath` (links followed) into a new backup, durably,
-// then removes the oldest beyond BackupsKept. False, with the reason, when no
-// backup could be made.
-bool KeepBackup(const QString& savePath, QString& reason);
+// Keeps the file at `savePath` (links followed) as a new backup, durably.
+// False, with the reason, when no backup could be made. The path of the new
+// backup goes to `made`, so that a save that goes no further can take it back.
+bool KeepBackup(const QString& savePath, QString& reason, QString& made);
+
+// Removes the oldest backups beyond BackupsKept. Backups stamped later than
+// now (made while the clock was wrong) neither count nor go.
+void RemoveOldBackups(const QString& savePath);
 
 }  // namespace storage

@@ -25,6 +25,8 @@ bool Disk::Sync(int fd) {
   return true;
 }
 
+bool Disk::Link(const char* from, const char* to) { return ::link(from, to) == 0; }
+
 namespace {
 std::unique_ptr<Disk>& DiskInUse() {
   static std::unique_ptr<Disk> disk = std::make_unique<Disk>();

@@ -16,6 +16,9 @@ class Disk {
   virtual std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes);
   // Makes what was written to `fd` durable; false (errno set) when the disk reports it was not.
   virtual bool Sync(int fd);
+  // Gives the file at `from` the further name `to` (a hard link); false
+  // (errno set) when it cannot, EEXIST when `to` is taken.
+  virtual bool Link(const char* from, const char* to);
 };
 
 Disk& CurrentDisk();

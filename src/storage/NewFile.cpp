@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,19 +16,30 @@
 #include "Disk.h"
 
 namespace storage {
+namespace {
+
+// ".<name>.<8 hex digits>.new": hidden, so that the game lists no character for it.
+QString HiddenName(const QString& folder, const QString& name) {
+  return QString("%1/.%2.%3.new").arg(folder, name).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+}
+
+// An unnamed file is named through its descriptor's entry in /proc.
+QByteArray DescriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
+bool UnnamedFilesNameable() {
+  static const bool nameable = ::access("/proc/self/fd", X_OK) == 0;
+  return nameable;
+}
+
+}  // namespace
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-NewFile::NewFile(const QString& folder, const QString& name) {
-  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    const QString candidate =
-        QString("%1/.%2.%3.new").arg(folder, name).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-    path_ = QFile::encodeName(candidate);
-    // 0666 less the umask: the permissions any new file of this user gets.
-    fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0 && errno != EEXIST) break;
-  }
-  if (fd_ < 0) Fail();
+NewFile::NewFile(const QString& folder, const QString& name) : folder_(folder), name_(name) {
+  // 0666 less the umask: the permissions any new file of this user gets.
+  if (UnnamedFilesNameable())
+    fd_ = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd_ < 0 && !OpenNamed()) Fail();  // no unnamed files here: one with a hidden name
 }
 
 NewFile::~NewFile() {
@@ -33,9 +47,37 @@ NewFile::~NewFile() {
   if (!placed_ && !path_.isEmpty()) ::unlink(path_.constData());
 }
 
+bool NewFile::OpenNamed() {
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    path_ = QFile::encodeName(HiddenName(folder_, name_));
+    fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) path_.clear();
+  return fd_ >= 0;
+}
+
+bool NewFile::GiveName() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray candidate = QFile::encodeName(HiddenName(folder_, name_));
+    if (::linkat(AT_FDCWD, DescriptorPath(fd_).constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW) == 0) {
+      path_ = candidate;
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  return Fail();
+}
+
 bool NewFile::Fail() {
   Reason = SystemReason(errno);
   return false;
+}
+
+void NewFile::SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode) {
+  // Only the superuser gives a file away; anyone may give it a group they are in.
+  if (::fchown(fd_, owner, group) != 0) static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), group));
+  SetMode(mode);  // after the owner, whose change clears the set-id bits
 }
 
 void NewFile::SetMode(mode_t mode) { ::fchmod(fd_, mode & 07777); }
@@ -62,6 +104,7 @@ bool NewFile::CopyFrom(int source) {
 
 bool NewFile::SyncAndClose() {
   if (!CurrentDisk().Sync(fd_)) return Fail();
+  if (path_.isEmpty() && !GiveName()) return false;
   const int fd = fd_;
   fd_ = -1;
   return ::close(fd) == 0 || Fail();  // some file systems report a failed write only here
@@ -74,8 +117,17 @@ bool NewFile::ReplaceTarget(const QString& target) {
 }
 
 bool NewFile::BecomeNew(const QString& target) {
-  if (::link(path_.constData(), QFile::encodeName(target).constData()) != 0) return Fail();
-  return true;  // the hidden name goes with this object; the file stays under `target`
+  const QByteArray to = QFile::encodeName(target);
+  int renamed = ::renameat2(AT_FDCWD, path_.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+  if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system that cannot refuse to replace: the caller's lock keeps
+    // the name from being taken between the look and the rename.
+    if (::access(to.constData(), F_OK) == 0) errno = EEXIST;
+    else renamed = ::rename(path_.constData(), to.constData());
+  }
+  if (renamed != 0) return Fail();
+  placed_ = true;
+  return true;
 }
 
 bool SyncFolder(const QString& folder, QString& reason) {
@@ -84,6 +136,19 @@ bool SyncFolder(const QString& folder, QString& reason) {
   if (!synced) reason = SystemReason(errno);
   if (fd >= 0) ::close(fd);
   return synced;
+}
+
+void RemoveStaleTemporaries(const QString& folder, const QString& name) {
+  const QByteArray encodedFolder = QFile::encodeName(folder);
+  DIR* listing = ::opendir(encodedFolder.constData());
+  if (!listing) return;
+  const QRegularExpression pattern("^\\." + QRegularExpression::escape(name) + R"(\.[0-9a-f]{8}\.new$)");
+  std::vector<QByteArray> stale;
+  while (const dirent* entry = ::readdir(listing))
+    if (entry->d_name[0] == '.' && pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
+      stale.push_back(encodedFolder + "/" + entry->d_name);
+  ::closedir(listing);
+  for (const QByteArray& path : stale) ::unlink(path.constData());
 }
 
 }  // namespace storage

@@ -13,6 +13,24 @@
 #include "NewFile.h"
 
 namespace storage {
+namespace {
+
+bool NoLongerHolds(const QString& path, const OnDisk& known) {
+  if (!known.Exists) return QFileInfo::exists(path);
+  return !QFileInfo::exists(path) || ChangedOnDisk(path, known.Bytes);
+}
+
+// A backup made for a save that did not take place is taken back: it would
+// be a second name for the file still in use.
+struct BackupMade {
+  QString Path;
+  bool Kept = false;
+  ~BackupMade() {
+    if (!Kept && !Path.isEmpty()) QFile::remove(Path);
+  }
+};
+
+}  // namespace
 
 SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, const SaveOptions& options) {
   if (path.isEmpty()) return {SaveStatus::CannotCreate, "no file name was given"};
@@ -26,16 +44,26 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
   // refused as a write to it would be.
   if (replacing && ::access(encoded.constData(), W_OK) != 0) return {SaveStatus::CannotCreate, SystemReason(errno)};
 
-  QString reason;
-  if (options.KeepBackup && replacing && !KeepBackup(target, reason)) return {SaveStatus::BackupFailed, reason};
-
   NewFile file(info.absolutePath(), info.fileName());
   if (!file.Created()) return {SaveStatus::CannotCreate, file.Reason};
-  if (replacing) file.SetMode(existing.st_mode);  // the save keeps its permissions
+  if (replacing) file.SetOwnerAndMode(existing.st_uid, existing.st_gid, existing.st_mode);
   if (!file.Write(bytes)) return {SaveStatus::WriteFailed, file.Reason, file.Written};
   if (!file.SyncAndClose()) return {SaveStatus::SyncFailed, file.Reason, file.Written};
+
+  // As late as can be: from here to the rename only names change.
+  if (options.Unchanged && NoLongerHolds(target, *options.Unchanged))
+    return {SaveStatus::ChangedMeanwhile, "it changed on disk since it was read", file.Written};
+  QString reason;
+  BackupMade backup;
+  if (options.KeepBackup && replacing && !KeepBackup(target, reason, backup.Path))
+    return {SaveStatus::BackupFailed, reason, file.Written};
   if (!file.ReplaceTarget(target)) return {SaveStatus::CommitFailed, file.Reason, file.Written};
+  backup.Kept = true;
   if (!SyncFolder(info.absolutePath(), reason)) return {SaveStatus::FolderSyncFailed, reason, file.Written};
+
+  RemoveStaleTemporaries(info.absolutePath(), info.fileName());
+  RemoveStaleTemporaries(BackupFolder(target), info.fileName());
+  if (options.KeepBackup) RemoveOldBackups(target);
   return {SaveStatus::Done, {}, file.Written};
 }
 

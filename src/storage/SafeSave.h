@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace storage {
@@ -14,6 +15,7 @@ enum class SaveStatus {
   CannotCreate,      // no new file could be made beside the target (or the path is empty)
   WriteFailed,       // writing the new file failed (a full disk, say)
   SyncFailed,        // the disk did not confirm the new file
+  ChangedMeanwhile,  // the target no longer holds what it held when it was read; nothing was written
   BackupFailed,      // the bytes about to be replaced could not be kept; nothing was written
   CommitFailed,      // the new file could not take the target's place
   FolderSyncFailed,  // the new file is in place, but the disk did not confirm its folder
@@ -25,10 +27,22 @@ struct SaveOutcome {
   std::size_t Written = 0;  // bytes of the new file written before a WriteFailed
 };
 
-struct SaveOptions {
-  bool KeepBackup = false;  // keep the bytes being replaced in the backups folder first
+// What a file held when it was read: nothing at all, or these bytes.
+struct OnDisk {
+  bool Exists = false;
+  std::span<const std::uint8_t> Bytes;
 };
 
+struct SaveOptions {
+  bool KeepBackup = false;  // keep the bytes being replaced in the backups folder first
+  // Checked just before the rename: another program's write since the read
+  // is not replaced.
+  std::optional<OnDisk> Unchanged = std::nullopt;
+};
+
+// The new file keeps the owner, group and permissions of the file it
+// replaces, where the process may set them. A save also removes what killed
+// saves of the same file left behind.
 SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, const SaveOptions& options = {});
 
 // True when the file at `path` exists and no longer holds `known`: it was

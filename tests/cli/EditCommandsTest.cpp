@@ -138,20 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"NoAssignment", {"level"}, "level: 'level' is not FIELD=VALUE"}),
     [](const auto& info) { return info.param.Name; });
 
-// A full disk, first while the backup is kept, then while the save itself is
-// written: the edit is never reported as saved, and the save keeps its bytes.
+// A full disk, first while the save itself is written, then (on a file system
+// without hard links, where the backup is a copy) while the backup is kept:
+// the edit is never reported as saved, and the save keeps its bytes.
 TEST_F(EditCommands, SetOnAFullDiskLeavesTheSaveAsItWas) {
   const std::string save = WriteFile("a.d2s", Sample());
   const struct {
     int FailingWrite;
+    int LinkError;
     std::string Message;
   } cases[] = {
-      {1, "could not keep a backup of " + save + " (No space left on device); nothing was written"},
-      {2, "could not write " + save + " (No space left on device); the file there is as it was"},
+      {1, 0, "could not write " + save + " (No space left on device); the file there is as it was"},
+      {2, EPERM, "could not keep a backup of " + save + " (No space left on device); nothing was written"},
   };
   for (const auto& c : cases) {
     auto disk = std::make_unique<fixture::FailingDisk>();
     disk->FailWriteFrom = c.FailingWrite;
+    disk->LinkError = c.LinkError;
     disk->Error = ENOSPC;
     const fixture::DiskInUse full(std::move(disk));
     const Outcome edited = Shell({"set", save, "level=5"});
@@ -159,6 +162,7 @@ TEST_F(EditCommands, SetOnAFullDiskLeavesTheSaveAsItWas) {
     EXPECT_EQ(edited.Out, "");
     EXPECT_EQ(edited.Err, "verdanex-cli: " + c.Message + "\n");
     EXPECT_EQ(ReadFile(save), Sample());
+    EXPECT_TRUE(BackupsOf("a.d2s").empty());
   }
 }
 

@@ -160,13 +160,15 @@ TEST_F(SaveCommands, AFolderIsNoSave) {
 }
 
 TEST_F(SaveCommands, ASaveOfAnotherLaterReleaseIsNotRead) {
-  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 92).Build());
+  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 105).Build());
   const Outcome dumped = Shell({"dump", save});
   EXPECT_EQ(dumped.Code, 3);
   EXPECT_EQ(dumped.Out, "");
   EXPECT_EQ(dumped.Err, "verdanex-cli: " + save +
-                            " is a save of version 92: Diablo II 1.09. This tool reads version 71, the saves of "
-                            "Diablo II's first release, and version 96, those of 1.10 to 1.14d\n");
+                            " has a save's signature, but version 105 (Diablo II: Resurrected, Reign of the Warlock) "
+                            "is not one this tool reads: versions 71 (1.00–1.06), 87 (1.07), 89 (1.08), 92 (1.09), "
+                            "96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected 2.7). Nothing was "
+                            "read\n");
 }
 
 TEST_F(SaveCommands, AFileOfNoReleaseIsReadWithAWarning) {

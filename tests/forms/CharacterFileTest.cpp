@@ -243,40 +243,40 @@ TEST_F(CharacterFileTest, DiskFullAfterTheHeader) {
   EXPECT_EQ(window->CharNameEdit->Text(), "");
 }
 
+// The backup is the old file under a second name, so a full disk stops only
+// the new file; where the file system has no hard links, the backup is a copy,
+// and a disk too full for it stops the save before anything is replaced.
 TEST_F(CharacterFileTest, DiskFullKeepsTheOldFile) {
   const fixture::Bytes original = SaveFile().Items(2).Build();
-  const QString path = WriteFile("hero.d2s", original);
-  TMDIChild* window = Open(path);
-  window->Record().Header[100] ^= 0xFF;
-  {
-    // No room even for the backup of the old file.
-    FileSizeLimit limit(original.size() - 10);
-    Save();
+  const struct {
+    const char* Name;
+    int LinkError;
+    const char* Message;
+  } cases[] = {
+      {"linked.d2s", 0, "Error writing to file: File too large. The file on disk was not changed."},
+      {"copied.d2s", EXDEV, "Could not keep a backup of %1: File too large. Nothing was saved. The file on disk was "
+                            "not changed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = WriteFile(c.Name, original);
+    TMDIChild* window = Open(path);
+    window->Record().Items.pop_back();  // the new file fits, a copy of the old one would not
+    {
+      auto disk = std::make_unique<fixture::FailingDisk>();
+      disk->LinkError = c.LinkError;
+      fixture::DiskInUse inUse(std::move(disk));
+      FileSizeLimit limit(original.size() - (c.LinkError ? 10 : fixture::ItemRecordSize + 10));
+      Save();
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    ExpectMessage(Messages()[0], QString(c.Message).arg(path), SaveError);
+    EXPECT_EQ(window->FileName, path);
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(QDir(PathOf("")).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList()) << "no temporary left";
+    EXPECT_TRUE(QDir(PathOf("backups")).isEmpty()) << "no backup of a save that did not take place";
+    Prompts().Messages.clear();
   }
-  ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0],
-                "Could not keep a backup of " + path + ": File too large. Nothing was saved. The file on disk was not changed.",
-                SaveError);
-  EXPECT_EQ(ReadFile(path), original);
-  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList{"hero.d2s"});
-}
-
-TEST_F(CharacterFileTest, DiskFullAfterTheBackupKeepsTheOldFileAndItsBackup) {
-  const fixture::Bytes original = SaveFile().Build();
-  const QString path = WriteFile("hero.d2s", original);
-  TMDIChild* window = Open(path);
-  window->Record().TrailingBytes.assign(20, 0xEE);  // the new file is larger than the old
-  {
-    FileSizeLimit limit(original.size() + 10);
-    Save();
-  }
-  ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "Error writing to file: File too large. The file on disk was not changed.", SaveError);
-  EXPECT_EQ(ReadFile(path), original);
-  EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList{"hero.d2s"});
-  const QStringList backups = QDir(PathOf("backups")).entryList(QDir::Files);
-  ASSERT_EQ(backups.size(), 1);
-  EXPECT_EQ(ReadFile(PathOf("backups/" + backups[0])), original);
 }
 
 // The disk takes the bytes but does not confirm them: that is no success.
@@ -287,7 +287,7 @@ TEST_F(CharacterFileTest, ASyncFailureIsReportedAndKeepsTheOldFile) {
   uitest::TypeInto(window->CharNameEdit, "Synced");
   {
     auto disk = std::make_unique<fixture::FailingDisk>();
-    disk->FailSyncFrom = 3;  // the backup and its folder are confirmed, the new file is not
+    disk->FailSyncFrom = 1;  // the new file is not confirmed
     fixture::DiskInUse inUse(std::move(disk));
     Save();
   }

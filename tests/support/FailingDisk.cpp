@@ -22,6 +22,15 @@ bool FailingDisk::Sync(int fd) {
   return Disk::Sync(fd);
 }
 
+bool FailingDisk::Link(const char* from, const char* to) {
+  ++Links;
+  if (LinkError != 0) {
+    errno = LinkError;
+    return false;
+  }
+  return Disk::Link(from, to);
+}
+
 DiskInUse::DiskInUse(std::unique_ptr<storage::Disk> disk) : previous_(storage::SetDisk(std::move(disk))) {}
 DiskInUse::~DiskInUse() { storage::SetDisk(std::move(previous_)); }
 

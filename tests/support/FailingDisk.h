@@ -7,16 +7,20 @@
 namespace fixture {
 
 // A disk whose writes or syncs fail with `error` from the given call on
-// (counting from 1), and that counts the calls it gets.
+// (counting from 1), whose links may all fail (as on a file system without
+// hard links), and that counts the calls it gets.
 class FailingDisk final : public storage::Disk {
  public:
   int FailWriteFrom = 0;  // 0: never
   int FailSyncFrom = 0;
   int Error = 5;  // EIO
+  int LinkError = 0;  // every link fails with it; 0: none does
   int Writes = 0;
   int Syncs = 0;
+  int Links = 0;
   std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override;
   bool Sync(int fd) override;
+  bool Link(const char* from, const char* to) override;
 };
 
 // Puts a disk in use for the life of this object.

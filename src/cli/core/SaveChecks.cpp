@@ -6,23 +6,15 @@
 #include "Places.h"
 #include "model/Attributes.h"
 #include "model/ItemLocation.h"
+#include "model/SaveLength.h"
 
 namespace cli {
 namespace {
 
 using model::CharacterRecord;
 
-// What a file needs before its first item record: the header, the optional
-// fields its presence bits announce, the vitals, the tags, the skills and the count.
-std::size_t FixedPartSize(const CharacterRecord& record) {
-  const int present = record.HasStatPoints + record.HasSkillPoints + record.HasExperience + record.HasGoldOnPerson +
-                      record.HasGoldInStash;
-  return model::HeaderSize + 4 * static_cast<std::size_t>(present) + model::VitalsSize + 2 + model::SkillCount + 2 +
-         sizeof(record.ItemCount);
-}
-
 void CheckLength(const CharacterRecord& record, std::size_t fileSize, std::vector<Finding>& findings) {
-  const std::size_t needed = FixedPartSize(record);
+  const std::size_t needed = model::FixedPartSize(record.Get(model::Header::StatFlags));
   if (fileSize >= needed) return;
   findings.push_back({"raw.header+" + std::to_string(model::Header::StatFlags.Offset),
                       "the presence bits announce fields that need " + std::to_string(needed) +
