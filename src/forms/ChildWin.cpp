@@ -69,7 +69,13 @@ void TMDIChild::MarkAndTakeStep(model::RecordImage image) {
 }
 
 void TMDIChild::FormCreate() {
-  if (FileName.isEmpty()) return;
+  // A new window shows its blank record as an opened one shows its file: the
+  // controls' designed texts ("WayPoint1CheckBox") are no values.
+  if (FileName.isEmpty()) {
+    ShowLoadedRecord();
+    StartHistory();
+    return;
+  }
 
   std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
   if (!bytes) {
