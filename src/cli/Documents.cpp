@@ -28,7 +28,7 @@ SaveImage Build(const std::string& path, std::string_view text) {
   try {
     return BuildImage(ParseJsonText(text));
   } catch (const DocumentError& error) {
-    throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
+    throw CommandFailure(FileProblem, ShownPath(path) + ": " + PlacedMessage(error, text));
   }
 }
 

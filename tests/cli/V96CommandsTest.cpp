@@ -80,7 +80,7 @@ TEST_F(V96Commands, BuildSaysWhereADocumentIsWrongAndWritesNothing) {
   text.replace(text.find("\"level\": 12"), 11, "\"level\": 200");
   const Outcome built = Shell({"build", WriteText("bad.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
-  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("bad.json") + ": level: 200 is out of range 0 to 127; nothing was written\n");
+  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("bad.json") + ": line 15, column 3: level: 200 is out of range 0 to 127; nothing was written\n");
   EXPECT_FALSE(Exists(PathOf("out.d2s")));
 }
 
@@ -89,7 +89,7 @@ TEST_F(V96Commands, BuildNamesTheVersionsItKnows) {
   text.replace(text.find("\"version\": 96"), 13, "\"version\": 97");
   const Outcome built = Shell({"build", WriteText("later.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
-  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") + ": version: expected 71 or 96; nothing was written\n");
+  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") + ": line 3, column 3: version: expected 71 or 96; nothing was written\n");
 }
 
 TEST_F(V96Commands, DiffListsWhatDiffersAndExitsWithOne) {
