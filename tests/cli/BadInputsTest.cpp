@@ -11,7 +11,6 @@
 #include "SaveFileBuilder.h"
 #include "V96SaveBuilder.h"
 #include "FailingDisk.h"
-#include "storage/Disk.h"
 
 namespace clitest {
 namespace {
@@ -127,19 +126,6 @@ TEST_F(BadInputs, ReadingACutSaveSaysItIsCutShort) {
   EXPECT_NE(checked.Out.find("need 653 bytes before the items, but the file has 640"), std::string::npos) << checked.Out;
 }
 
-// A disk on which the game writes the save while the edit is being written.
-class GameWritesMeanwhile final : public storage::Disk {
- public:
-  GameWritesMeanwhile(std::string path, Bytes bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}
-  std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override {
-    if (!path_.empty()) std::ofstream(std::exchange(path_, {}), std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
-    return Disk::WriteAll(fd, bytes);
-  }
-
- private:
-  std::string path_;
-  Bytes bytes_;
-};
 
 TEST_F(BadInputs, AnEditOfASaveThatChangesMeanwhileWritesNothing) {
   const Bytes game = SignedSave().Name("Game").Build();
@@ -152,7 +138,10 @@ TEST_F(BadInputs, AnEditOfASaveThatChangesMeanwhileWritesNothing) {
     WriteText("d.json", Shell({"dump", "-"}, TextOf(SignedSave().Build())).Out);
     std::vector<std::string> arguments;
     for (const std::string& argument : edit) arguments.push_back(argument.find('.') != std::string::npos ? PathOf(argument) : argument);
-    const fixture::DiskInUse meanwhile(std::make_unique<GameWritesMeanwhile>(save, game));
+    bool written = false;
+    const fixture::DiskInUse meanwhile(std::make_unique<fixture::DiskDoing>([&] {
+      if (!std::exchange(written, true)) std::ofstream(save, std::ios::binary).write(reinterpret_cast<const char*>(game.data()), static_cast<std::streamsize>(game.size()));
+    }));
     const Outcome run = Shell(arguments);
     EXPECT_EQ(run.Code, 3);
     EXPECT_EQ(run.Err, "verdanex-cli: " + save + " changed on disk while it was being edited, perhaps by the game; "

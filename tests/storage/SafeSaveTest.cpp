@@ -18,6 +18,7 @@
 
 using storage::SaveStatus;
 using fixture::DiskInUse;
+using fixture::DiskDoing;
 using fixture::FailingDisk;
 using storagetest::StorageTest;
 
@@ -38,18 +39,6 @@ class SafeSaveTest : public StorageTest {
   }
 };
 
-// A disk on which something happens while the new file is written.
-class DiskDoing final : public storage::Disk {
- public:
-  explicit DiskDoing(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
-  std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override {
-    meanwhile_();
-    return Disk::WriteAll(fd, bytes);
-  }
-
- private:
-  std::function<void()> meanwhile_;
-};
 
 TEST_F(SafeSaveTest, ANewFileIsWrittenInOneGoAndSynced) {
   auto disk = std::make_unique<FailingDisk>();
