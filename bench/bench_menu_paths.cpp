@@ -10,8 +10,8 @@
 //   of the same bytes to a new file, fdatasync, rename and folder fsync.
 // - Edit Items: the button clicked and the item editor shown; against its
 //   widgets in plain Qt.
-// - 100 steps of a one-byte change in an open window: the heap the history
-//   adds (no floor: the target is a sum, under 1 MiB at 65,535 items).
+// - 100 steps of a one-byte change in an open window, typed: the heap the
+//   history adds (no floor: the target is a sum, under 1 MiB at 65,535 items).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "FloorWork.h"
 #include "HeapUse.h"
 #include "PairedRun.h"
+#include "PersonInput.h"
 #include "PlainWindow.h"
 #include "SaveFileBuilder.h"
 #include "SideBySide.h"
@@ -203,19 +204,17 @@ void EditItems(benchmark::State& state) {
   CloseForm(character);
 }
 
-// A change reaches the record inside a handler, and the window takes its
-// step when the handler is done: as here, one byte of strength each time.
+// Strength typed and left with Tab, as a person commits it: one step each
+// time, a change of one byte in the save.
 void HundredSteps(benchmark::State& state) {
   Fixture& fixture = TheFixture();
   TMDIChild* window = fixture.Open(fixture.PathOf(ItemCountOf(state)));
   double added = 0;
   for (auto _ : state) {
     const std::size_t before = bench::HeapInUse();
-    for (int step = 1; step <= 100; ++step) {
-      window->Record.Header[model::Header::Strength.Offset] = static_cast<std::uint8_t>(step);
-      window->RecordChanged();
-    }
+    for (int step = 1; step <= 100; ++step) person::CommitText(window->StrengthEdit, QString::number(100 + step));
     added = (static_cast<double>(bench::HeapInUse()) - static_cast<double>(before)) / 1024.0;
+    state.counters["steps"] = static_cast<double>(window->History.UndoCount());
     while (window->History.CanUndo()) window->Undo();
   }
   state.counters["history_KiB"] = added;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/JsonText.h"
-#include "core/V96Document.h"
+#include "core/LaterDocument.h"
 #include "model/V96Record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include "Command.h"
 #include "Documents.h"
 #include "core/SaveDiff.h"
-#include "core/V96Diff.h"
+#include "core/LaterDiff.h"
 
 namespace cli {
 

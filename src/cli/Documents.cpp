@@ -5,7 +5,9 @@
 #include "core/DocumentError.h"
 #include "core/JsonText.h"
 #include "core/SaveDocument.h"
-#include "core/V96Document.h"
+#include "core/LaterDocument.h"
+#include "core/StashDocument.h"
+#include "model/LaterLayout.h"
 
 namespace cli {
 namespace {
@@ -17,18 +19,23 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
 // The document's "version" names the save it describes.
 SaveImage BuildImage(const Json& document) {
   const Json* version = document.is_object() && document.contains("version") ? &document["version"] : nullptr;
-  if (version && *version == model::v96::FileVersion) return BuildV96(document);
-  if (version && version->is_number() && *version != FirstReleaseVersion)
-    throw DocumentError::Value("version", "expected " + std::to_string(FirstReleaseVersion) + " or " +
-                                              std::to_string(model::v96::FileVersion));
-  return BuildRecord(document);
+  if (!version || !version->is_number_unsigned() || *version == FirstReleaseVersion) return BuildRecord(document);
+  const model::LaterLayout* layout = model::FindLaterLayout(version->get<std::uint32_t>());
+  if (!layout) throw DocumentError::Value("version", "expected one of the " + ReadVersionsText());
+  if (layout->Stats == model::StatForm::Mask) return BuildMask(document);
+  return BuildV96(document);
+}
+
+// The file, then the line and column, then what is wrong.
+CommandFailure DocumentFailure(const std::string& path, const DocumentError& error, std::string_view text) {
+  return CommandFailure(FileProblem, ShownPath(path) + ": " + PlacedMessage(error, text));
 }
 
 SaveImage Build(const std::string& path, std::string_view text) {
   try {
     return BuildImage(ParseJsonText(text));
   } catch (const DocumentError& error) {
-    throw CommandFailure(FileProblem, ShownPath(path) + ": " + PlacedMessage(error, text));
+    throw DocumentFailure(path, error, text);
   }
 }
 
@@ -42,6 +49,17 @@ bool LooksLikeDocument(const std::vector<std::uint8_t>& bytes) {
 
 SaveImage ReadDocument(const std::string& path, const Console& console) {
   return Build(path, TextOf(ReadDocumentText(path, console)));
+}
+
+std::vector<std::uint8_t> BuildDocumentFile(const std::string& path, const Console& console) {
+  const std::vector<std::uint8_t> text = ReadDocumentText(path, console);
+  try {
+    const Json document = ParseJsonText(TextOf(text));
+    if (document.is_object() && document.contains("kind") && document["kind"] == StashKind) return BuildStash(document);
+    return EncodeImage(BuildImage(document));
+  } catch (const DocumentError& error) {
+    throw DocumentFailure(path, error, TextOf(text));
+  }
 }
 
 SaveImage ReadSaveOrDocument(const std::string& path, const Console& console) {

@@ -39,37 +39,51 @@ SaveImage OpenImage(const SaveFile& save, const Console& console, Use use) {
   storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes);
   if (opened.Image) return std::move(*opened.Image);
   const std::uint32_t version = save.Identity.Version;
-  if (version == model::v96::FileVersion)
-    throw CommandFailure(FileProblem,
-                         ShownPath(save.Path) + " is a save of version 96 that cannot be read: " + opened.Refusal);
-  throw CommandFailure(FileProblem, ShownPath(save.Path) + " is a save of version " + std::to_string(version) + ": " +
-                                        storage::ReleaseOfVersion(version) + ". This tool reads version " +
-                                        std::to_string(storage::FirstReleaseVersion) +
-                                        ", the saves of Diablo II's first release, and version 96, those of 1.10 "
-                                        "to 1.14d");
+  if (save.Identity.Kind == storage::SaveKind::LaterRelease)
+    throw CommandFailure(FileProblem, ShownPath(save.Path) + " is a save of " + model::VersionText(version) +
+                                          " that cannot be read: " + opened.Refusal);
+  throw CommandFailure(FileProblem, ShownPath(save.Path) + " has a save's signature, but " +
+                                        model::VersionText(version) + " is not one this tool reads: " +
+                                        ReadVersionsText() + ". Nothing was read");
+}
+
+std::string ReadVersionsText() {
+  std::string text;
+  for (const model::ReleaseName& release : model::ReleaseNames()) {
+    if (!release.Read) continue;
+    text += (text.empty() ? "" : ", ") + std::to_string(release.Version) + " (" + std::string(release.Name) + ")";
+  }
+  return "versions " + text;
 }
 
 std::vector<std::uint8_t> EncodeImage(const SaveImage& image) { return storage::EncodeSaveImage(image); }
 
 std::vector<std::uint8_t> EncodeEditedImage(const SaveImage& image) {
   if (const auto* v96 = std::get_if<model::V96Record>(&image)) return model::EncodeEditedV96Record(*v96);
+  if (const auto* mask = std::get_if<model::MaskRecord>(&image)) return model::EncodeEditedMaskRecord(*mask);
   return EncodeImage(image);
 }
 
 SaveImage CopyImage(const SaveImage& image) {
   if (const auto* v96 = std::get_if<model::V96Record>(&image)) return *v96;
+  if (const auto* mask = std::get_if<model::MaskRecord>(&image)) return *mask;
   return ReadRecord(EncodeImage(image));
 }
 
 SaveImage ImageOfBytes(const SaveImage& like, const std::vector<std::uint8_t>& bytes) {
   if (std::holds_alternative<model::V96Record>(like)) return std::move(*model::ReadV96Record(bytes).Record);
+  if (std::holds_alternative<model::MaskRecord>(like)) return std::move(*model::ReadMaskRecord(bytes).Record);
   return ReadRecord(bytes);
 }
 
-void RefuseItemsOf(const model::V96Record&, const std::string& path) {
-  throw CommandFailure(FileProblem, ShownPath(path) + " is a save of version 96, whose items this tool does not understand: "
-                                           "it keeps them as they are, but cannot take one out or put one in. "
-                                           "Nothing was written");
+namespace {
+[[noreturn]] void RefuseItems(std::uint32_t version, const std::string& path) {
+  throw CommandFailure(FileProblem, ShownPath(path) + " is a save of " + model::VersionText(version) +
+                                        ", whose items this tool does not understand: it keeps them as they are, "
+                                        "but cannot take one out or put one in. Nothing was written");
 }
+}  // namespace
+
+void RefuseItemsOf(const model::MaskRecord& record, const std::string& path) { RefuseItems(record.Version(), path); }
 
 }  // namespace cli

@@ -17,7 +17,7 @@ using SaveImage = storage::SaveImage;
 enum class Use { Read, Edit };
 
 // Throws CommandFailure(FileProblem) for a save of a release this tool cannot
-// read, or a version-96 save its reader refuses. A file that looks like no
+// read, naming its version, or a later-release save its reader refuses. A file that looks like no
 // release's save is read as a first-release one, as the editor offers to,
 // with a warning; it is never edited, since writing it back as a save would
 // destroy whatever it is.
@@ -25,10 +25,13 @@ SaveImage OpenImage(const SaveFile& save, const Console& console, Use use = Use:
 
 model::CharacterRecord ReadRecord(const std::vector<std::uint8_t>& bytes);
 
+// "versions 71 (1.00–1.06), 87 (1.07), ...": what this tool reads, from the one table of releases.
+std::string ReadVersionsText();
+
 // The bytes as the image holds them: what build writes.
 std::vector<std::uint8_t> EncodeImage(const SaveImage& image);
-// The bytes an edit saves: a version-96 save with its select-screen level,
-// size and checksum made right.
+// The bytes an edit saves: a later-release save with its select-screen level,
+// and where it has them its size and checksum, made right.
 std::vector<std::uint8_t> EncodeEditedImage(const SaveImage& image);
 
 // An image of its own, equal to this one.
@@ -37,7 +40,7 @@ SaveImage CopyImage(const SaveImage& image);
 // The image of the same type read from `bytes`, which an image of it wrote.
 SaveImage ImageOfBytes(const SaveImage& like, const std::vector<std::uint8_t>& bytes);
 
-// Refuses a version-96 save for a command that needs its items understood.
-[[noreturn]] void RefuseItemsOf(const model::V96Record& record, const std::string& path);
+// Refuses a later-release save for a command that needs its items understood.
+[[noreturn]] void RefuseItemsOf(const model::MaskRecord& record, const std::string& path);
 
 }  // namespace cli

@@ -7,8 +7,8 @@
 #include "core/Field.h"
 #include "core/SaveDiff.h"
 #include "core/SaveEdits.h"
-#include "core/V96Diff.h"
-#include "core/V96Edits.h"
+#include "core/LaterDiff.h"
+#include "core/LaterEdits.h"
 #include "model/NumberText.h"
 
 namespace cli {

@@ -28,7 +28,7 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireStatEvents();
   WireItemEvents();
   WireHistoryEvents();
-  DiskBytes = model::EncodeCharacterRecord(Record);
+  DiskBytes = model::ImageOf(Record).Bytes;
   StartHistory();
   SetModifiedMark(false);
   // Every change reaches the record inside a handler; when the outermost one
@@ -47,22 +47,33 @@ bool TMDIChild::Modified() const { return ShowsRefusedEntry() || !model::WritesA
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
-  // One encoding of the record serves the mark and the history.
-  model::RecordImage image = model::ImageOf(Record);
+  // One image of the record serves the mark and the history. It shares with
+  // the newest step every chunk that did not change; a record that did not
+  // change at all is compared with it, not encoded.
+  MarkAndTakeStep(model::ImageOf(Record, &History.Current().Bytes));
+}
+
+void TMDIChild::MarkAndTakeStep(model::RecordImage image) {
   SetModifiedMark(image.Bytes != DiskBytes || ShowsRefusedEntry());
   TakeStep(std::move(image));
 }
 
 void TMDIChild::FormCreate() {
-  if (FileName.isEmpty()) return;
+  // A new window shows its blank record as an opened one shows its file: the
+  // controls' designed texts ("WayPoint1CheckBox") are no values.
+  if (FileName.isEmpty()) {
+    ShowLoadedRecord();
+    StartHistory();
+    return;
+  }
 
   std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
   if (!bytes) {
     Close();
     return;
   }
-  DiskBytes = std::move(*bytes);
-  LoadImage(DiskBytes);
+  DiskBytes = model::ChunkedBytes(*bytes);
+  LoadImage(*bytes);
   StartHistory();
 }
 
@@ -163,10 +174,10 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   std::optional<std::vector<std::uint8_t>> onDisk;
   if (!MayReplaceFile(path, onDisk)) return false;
   std::optional<QString> failure;
-  std::vector<std::uint8_t> image;
+  std::vector<std::uint8_t> bytes;
   try {
-    image = model::EncodeCharacterRecord(Record);
-    failure = WriteSaveFile(*this, path, image, onDisk);
+    bytes = model::EncodeCharacterRecord(Record);
+    failure = WriteSaveFile(*this, path, bytes, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";
   }
@@ -175,9 +186,12 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
     return false;
   }
   FileName = path;
-  DiskBytes = std::move(image);
   SetCaption(path);
-  RecordChanged();
+  // The bytes written are what is on disk and the record's image: one
+  // encoding serves the save, the mark and the history.
+  model::RecordImage image = model::ImageOf(Record, bytes, &History.Current().Bytes);
+  DiskBytes = image.Bytes;
+  MarkAndTakeStep(std::move(image));
   // Undo goes back to what is on disk now, and on past it.
   History.Seal();
   emit Saved();

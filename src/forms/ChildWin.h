@@ -64,8 +64,9 @@ class TMDIChild : public ui::Form {
   QString FileName;
   model::CharacterRecord Record;
   // The bytes last read from or written to FileName; for a new window, its
-  // blank record. Changes are counted from these.
-  std::vector<std::uint8_t> DiskBytes;
+  // blank record. Changes are counted from these. They share their chunks
+  // with the history's images.
+  model::ChunkedBytes DiskBytes;
   TItemEditForm* ItemEditWindow = nullptr;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
@@ -230,6 +231,8 @@ class TMDIChild : public ui::Form {
   void ShowLoadedRecord();
   // The history begins at the record as it is now.
   void StartHistory();
+  // The modified mark and a step for the record's image just taken.
+  void MarkAndTakeStep(model::RecordImage image);
   // A step for the change that reached the record (`image` is the record's
   // now), named after the control used.
   void TakeStep(model::RecordImage image);

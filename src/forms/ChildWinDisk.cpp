@@ -62,8 +62,8 @@ void TMDIChild::Reload() {
   if (!MayDiscardChanges(*this, "read it again from disk")) return;
   std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
   if (!bytes) return;
-  DiskBytes = std::move(*bytes);
-  LoadImage(DiskBytes);
+  DiskBytes = model::ChunkedBytes(*bytes, &History.Current().Bytes);
+  LoadImage(*bytes);
 }
 
 void TMDIChild::LoadBackup() {

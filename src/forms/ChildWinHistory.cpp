@@ -22,7 +22,7 @@ void TMDIChild::WireHistoryEvents() {
   CharNameEdit->OnExit = [this] { History.Seal(); };
 }
 
-void TMDIChild::StartHistory() { History = model::RecordHistory(model::ImageOf(Record)); }
+void TMDIChild::StartHistory() { History = model::RecordHistory(model::ImageOf(Record, &DiskBytes)); }
 
 void TMDIChild::TakeStep(model::RecordImage image) {
   if (RestoringRecord) return;
@@ -38,7 +38,7 @@ void TMDIChild::Redo() { MoveThroughHistory(&model::RecordHistory::CanRedo, &mod
 void TMDIChild::MoveThroughHistory(bool (model::RecordHistory::*can)() const,
                                    const model::RecordImage& (model::RecordHistory::*move)()) {
   if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
-  TakeStep(model::ImageOf(Record));
+  TakeStep(model::ImageOf(Record, &History.Current().Bytes));
   if ((History.*can)()) Restore((History.*move)());
 }
 

@@ -18,7 +18,8 @@ const ui::FileDialogOptions OpenDialogOptions{.Title = "Select character save fi
                                               .DefaultExt = "d2s",
                                               .FileMustExist = true,
                                               .PathMustExist = true,
-                                              .ReadOnlyBoxChecked = true};
+                                              .ReadOnlyBoxChecked = true,
+                                              .MultipleFiles = true};
 
 const ui::FileDialogOptions SaveDialogOptions{
     .Title = "Save character as...", .Filter = SaveFileFilter, .DefaultExt = "d2s", .OverwritePrompt = true};
@@ -242,15 +243,22 @@ TMDIChild* TMainForm::CreateCharacterWindow(const QString& path) {
 void TMainForm::FileNewItemClick() { NewCharacterWindow({}); }
 
 void TMainForm::FileOpenItemClick() {
-  if (OpenDialog.Execute()) OpenCharacterFile(OpenDialog.FileName());
+  if (OpenDialog.Execute()) OpenFiles(OpenDialog.FileNames());
 }
 
 void TMainForm::FileCloseItemClick() {
   if (ui::Form* active = MdiFrame->ActiveChild()) active->Close();
 }
 
+// A window that was never saved has no file to save to: Save asks where, as Save As does.
 void TMainForm::FileSaveItemClick() {
-  if (TMDIChild* character = ActiveCharacterWindow()) character->SaveCharacterData({});
+  TMDIChild* character = ActiveCharacterWindow();
+  if (!character) return;
+  if (character->FileName.isEmpty()) {
+    SaveCharacterAs(*character);
+  } else {
+    character->SaveCharacterData({});
+  }
 }
 
 void TMainForm::FileSaveAsItemClick() {

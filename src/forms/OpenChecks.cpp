@@ -44,7 +44,8 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
       return std::nullopt;
     case storage::ReadStatus::CannotOpen:
     case storage::ReadStatus::ReadError:
-      Tell("Failed to open file", "Error");
+      // The first words as they always were, then which file and why.
+      Tell(QString("Failed to open file %1: %2.").arg(path, save.Reason), "Error");
       return std::nullopt;
   }
 

@@ -27,6 +27,8 @@ struct LaterLayout {
   bool Sealed;                 // a file size at 8 and a checksum at 12
   StatForm Stats;
   std::size_t MaskSpareBytes;  // bytes of unknown meaning between the mask and the values
+  // One byte per difficulty, bit 7 the one played, bits 0-2 its act; 0 where not known.
+  std::size_t DifficultiesOffset;
 };
 
 inline constexpr std::size_t NameFieldSize = 16;

@@ -2,7 +2,9 @@
 // The undo history of one record: whole images of it, one per step, and a
 // cursor between the steps done and the steps undone. An image cannot drift
 // from the record it was taken of, and going back to one is reading it, the
-// same path as opening a file. No inverse operations to get wrong.
+// same path as opening a file. No inverse operations to get wrong. Images
+// share the chunks that did not change (RecordImage.h), so a step costs what
+// it changed.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -15,7 +17,8 @@ namespace model {
 class RecordHistory {
  public:
   using Image = RecordImage;
-  // Each step is about the size of one save, so a fixed count bounds the memory.
+  // A step that moves the items (one taken out before others) changes every
+  // chunk after it, so a fixed count bounds the memory.
   static constexpr std::size_t DefaultStepLimit = 100;
 
   // `start` is the image the record has now: nothing to undo or redo yet.

@@ -1,19 +1,66 @@
 #include "RecordImage.h"
 
+#include <algorithm>
+
 namespace model {
 
-RecordImage ImageOf(const CharacterRecord& record) {
-  RecordImage image{EncodeCharacterRecord(record), {}};
+namespace {
+
+std::vector<ItemFileValues> ItemValuesOf(const CharacterRecord& record) {
+  std::vector<ItemFileValues> values;
   for (std::size_t i = 0; i < record.Items.size(); ++i) {
     const DiabloItem& item = *record.Items[i];
     if (item.Rows != 0 || item.Columns != 0 || !item.Description.empty())
-      image.ItemValues.push_back({i, item.Rows, item.Columns, item.Description});
+      values.push_back({i, item.Rows, item.Columns, item.Description});
   }
-  return image;
+  return values;
+}
+
+// Compares what is written with the chunks expected there; the first
+// difference fails the write, which ends the writing.
+class ChunkComparer final : public ByteSink {
+ public:
+  explicit ChunkComparer(const ChunkedBytes& expected) : expected_(expected) {}
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    while (!bytes.empty()) {
+      if (compared_ >= expected_.size()) return false;
+      const std::span<const std::uint8_t> chunk = expected_.Chunk(compared_ / ChunkedBytes::ChunkSize);
+      const std::span<const std::uint8_t> rest = chunk.subspan(compared_ % ChunkedBytes::ChunkSize);
+      const std::size_t taken = std::min(rest.size(), bytes.size());
+      if (!std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken), rest.begin())) return false;
+      compared_ += taken;
+      bytes = bytes.subspan(taken);
+    }
+    return true;
+  }
+  bool AllCompared() const { return compared_ == expected_.size(); }
+
+ private:
+  const ChunkedBytes& expected_;
+  std::size_t compared_ = 0;
+};
+
+}  // namespace
+
+bool WritesAs(const CharacterRecord& record, const ChunkedBytes& bytes) {
+  ChunkComparer comparer(bytes);
+  return WriteCharacterRecord(record, comparer) == WriteResult::Ok && comparer.AllCompared();
+}
+
+RecordImage ImageOf(const CharacterRecord& record, const ChunkedBytes* neighbour) {
+  if (neighbour && WritesAs(record, *neighbour)) return {*neighbour, ItemValuesOf(record)};
+  ChunkWriter writer(neighbour);
+  WriteCharacterRecord(record, writer);
+  return {writer.Take(), ItemValuesOf(record)};
+}
+
+RecordImage ImageOf(const CharacterRecord& record, std::span<const std::uint8_t> bytes,
+                    const ChunkedBytes* neighbour) {
+  return {ChunkedBytes(bytes, neighbour), ItemValuesOf(record)};
 }
 
 void ReadImage(const RecordImage& image, CharacterRecord& record) {
-  MemorySource source(image.Bytes);
+  ChunkSource source(image.Bytes);
   ReadCharacterRecord(source, record);
   for (const ItemFileValues& values : image.ItemValues) {
     if (values.Index >= record.Items.size()) break;

@@ -13,8 +13,13 @@ ImageOpened OpenSaveImage(const SaveIdentity& identity, std::vector<std::uint8_t
     model::ReadCharacterRecord(source, record);
     return {std::move(record), {}};
   }
-  if (!model::v96::IsStreamVersion(identity.Version))
-    return {std::nullopt, "Saves of " + model::VersionText(identity.Version) + " are not read."};
+  const model::LaterLayout* layout = model::FindLaterLayout(identity.Version);
+  if (!layout) return {std::nullopt, "Saves of " + model::VersionText(identity.Version) + " are not read."};
+  if (layout->Stats == model::StatForm::Mask) {
+    model::MaskRead read = model::ReadMaskRecord(bytes);
+    if (!read.Record) return {std::nullopt, read.Reason};
+    return {std::move(*read.Record), {}};
+  }
   model::V96Read read = model::ReadV96Record(std::move(bytes));
   if (!read.Record) return {std::nullopt, read.Reason};
   return {std::move(*read.Record), {}};
@@ -24,6 +29,9 @@ std::vector<std::uint8_t> EncodeSaveImage(const SaveImage& image) {
   struct Encode {
     std::vector<std::uint8_t> operator()(const model::CharacterRecord& record) const {
       return model::EncodeCharacterRecord(record);
+    }
+    std::vector<std::uint8_t> operator()(const model::MaskRecord& record) const {
+      return model::EncodeMaskRecord(record);
     }
     std::vector<std::uint8_t> operator()(const model::V96Record& record) const {
       return model::EncodeV96Record(record);

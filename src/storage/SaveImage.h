@@ -10,11 +10,12 @@
 
 #include "SaveIdentity.h"
 #include "model/CharacterRecord.h"
+#include "model/MaskRecord.h"
 #include "model/V96Record.h"
 
 namespace storage {
 
-using SaveImage = std::variant<model::CharacterRecord, model::V96Record>;
+using SaveImage = std::variant<model::CharacterRecord, model::MaskRecord, model::V96Record>;
 
 struct ImageOpened {
   std::optional<SaveImage> Image;
@@ -23,8 +24,9 @@ struct ImageOpened {
 
 // A first-release save, and a file too short or too strange to say, as the
 // version-71 image (whether to open a strange file is the caller's choice);
-// a version-96 save as its image, or refused with the reader's reason; any
-// other later release refused.
+// a later release as the image of its layout family (its layout row says
+// which), or refused with the reader's reason; a version not read refused by
+// its number.
 ImageOpened OpenSaveImage(const SaveIdentity& identity, std::vector<std::uint8_t> bytes);
 
 // The bytes the image holds, as a save would write them unedited.

@@ -1,6 +1,8 @@
 // show, dump and build as a shell runs them: results on standard output,
 // messages on standard error, the exit codes, and files written whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CliRun.h"
 #include "RecordIo.h"
@@ -147,26 +149,45 @@ TEST_F(SaveCommands, AnOutputThatCannotBeWrittenIsAFileProblem) {
   EXPECT_TRUE(dumped.Err.ends_with("); the file there is as it was\n")) << dumped.Err;
 }
 
-TEST_F(SaveCommands, AMissingSaveIsAFileProblem) {
-  const Outcome shown = Shell({"show", PathOf("missing.d2s")});
-  EXPECT_EQ(shown.Code, 3);
-  EXPECT_EQ(shown.Err, "verdanex-cli: cannot open " + PathOf("missing.d2s") +
-                           ": it is missing, unreadable or not a regular file\n");
-}
-
-TEST_F(SaveCommands, AFolderIsNoSave) {
+// A path that cannot be read is a file problem that says what is wrong with it.
+TEST_F(SaveCommands, APathThatCannotBeReadSaysWhatIsWrongWithIt) {
+  const std::string unreadable = WriteFile("unreadable.d2s", Sample());
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
   std::filesystem::create_directory(PathOf("folder.d2s"));
-  EXPECT_EQ(Shell({"dump", PathOf("folder.d2s")}).Code, 3);
+  ASSERT_EQ(::mkfifo(PathOf("pipe.d2s").c_str(), 0600), 0);
+  const struct {
+    std::string Path;
+    std::string Reason;
+  } cases[] = {
+      {PathOf("missing.d2s"), "it is missing"},
+      {PathOf("no-such-folder/hero.d2s"), "it is missing"},
+      {unreadable, "it is unreadable (Permission denied)"},
+      {PathOf("folder.d2s"), "it is a folder"},
+      {PathOf("pipe.d2s"), "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    // The superuser reads any file.
+    if (c.Path == unreadable && ::geteuid() == 0) continue;
+    for (const char* command : {"show", "dump"}) {
+      const Outcome shown = Shell({command, c.Path});
+      EXPECT_EQ(shown.Code, 3);
+      EXPECT_EQ(shown.Out, "");
+      EXPECT_EQ(shown.Err, "verdanex-cli: cannot open " + c.Path + ": " + c.Reason + "\n");
+    }
+  }
 }
 
 TEST_F(SaveCommands, ASaveOfAnotherLaterReleaseIsNotRead) {
-  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 92).Build());
+  const std::string save = WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 105).Build());
   const Outcome dumped = Shell({"dump", save});
   EXPECT_EQ(dumped.Code, 3);
   EXPECT_EQ(dumped.Out, "");
   EXPECT_EQ(dumped.Err, "verdanex-cli: " + save +
-                            " is a save of version 92: Diablo II 1.09. This tool reads version 71, the saves of "
-                            "Diablo II's first release, and version 96, those of 1.10 to 1.14d\n");
+                            " has a save's signature, but version 105 (Diablo II: Resurrected, Reign of the Warlock) "
+                            "is not one this tool reads: versions 71 (1.00–1.06), 87 (1.07), 89 (1.08), 92 (1.09), "
+                            "96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected 2.7). Nothing was "
+                            "read\n");
 }
 
 TEST_F(SaveCommands, AFileOfNoReleaseIsReadWithAWarning) {

@@ -1,6 +1,6 @@
 // The commands on version-96 saves as a shell runs them: the summary, the
 // document and back, diffs, edits that seal the file, checks, fix, and the
-// item commands' refusal.
+// item commands' refusal of lists that do not read.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,7 +42,7 @@ TEST_F(V96Commands, ShowSummarisesTheCharacter) {
   EXPECT_EQ(shown.Err, "");
   EXPECT_EQ(shown.Out,
             "Name: Kashya\n"
-            "Version: 96 (Diablo II 1.10 to 1.14d)\n"
+            "Version: 96 (Diablo II 1.10–1.14d)\n"
             "Class: Druid (expansion, hardcore)\n"
             "Level: 12 (char select screen: 12)\n"
             "Played in: Normal, act 2; acts completed: 0\n"
@@ -51,7 +51,19 @@ TEST_F(V96Commands, ShowSummarisesTheCharacter) {
             "Strength 20, Energy 15, Dexterity 25, Vitality 20\n"
             "Life 55.5/50, Mana 15/15, Stamina 84/84\n"
             "Stat points: 0, skill points: 0\n"
-            "Items: item count 7; the 204 bytes from the item list on are kept as they are\n");
+            "Skills: Raven 1, Poison Creeper 3, Werewolf 5, Lycanthropy 7, Firestorm 9, Oak Sage 11, Summon Spirit "
+            "Wolf 13, Werebear 15, Molten Boulder 17, Arctic Blast 19, Carrion Vine 21, Feral Rage 23, Maul 25, "
+            "Fissure 27, Cyclone Armor 29, Heart of Wolverine 31, Summon Dire Wolf 33, Rabies 35, Fire Claws 37, "
+            "Twister 39, Solar Creeper 41, Hunger 43, Shock Wave 45, Volcano 47, Tornado 49, Spirit of Barbs 51, "
+            "Summon Grizzly 53, Fury 55, Armageddon 57, Hurricane 59\n"
+            "Normal waypoints: none\n"
+            "Normal quests done: none\n"
+            "Nightmare waypoints: none\n"
+            "Nightmare quests done: none\n"
+            "Hell waypoints: none\n"
+            "Hell quests done: none\n"
+            "Items: item count 7; the 204 bytes from the item list on are kept as they are, since item 1 of the "
+            "player's list, starting at byte 848, cannot be read: it does not open with JM\n");
 }
 
 TEST_F(V96Commands, DumpAndBuildGiveTheSaveBack) {
@@ -86,10 +98,13 @@ TEST_F(V96Commands, BuildSaysWhereADocumentIsWrongAndWritesNothing) {
 
 TEST_F(V96Commands, BuildNamesTheVersionsItKnows) {
   std::string text = Shell({"dump", WriteFile("kashya.d2s", Kashya().Build())}).Out;
-  text.replace(text.find("\"version\": 96"), 13, "\"version\": 97");
+  text.replace(text.find("\"version\": 96"), 13, "\"version\": 105");
   const Outcome built = Shell({"build", WriteText("later.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
-  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") + ": line 3, column 3: version: expected 71 or 96; nothing was written\n");
+  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") +
+                           ": line 3, column 3: version: expected one of the versions 71 (1.00–1.06), 87 (1.07), 89 "
+                           "(1.08), 92 (1.09), 96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected "
+                           "2.7); nothing was written\n");
 }
 
 TEST_F(V96Commands, DiffListsWhatDiffersAndExitsWithOne) {
@@ -170,7 +185,7 @@ TEST_F(V96Commands, CheckGoesOnWhereTheReaderRefuses) {
                              ", right after the skills.\n");
   const Outcome shown = Shell({"show", save});
   EXPECT_EQ(shown.Code, 3);
-  EXPECT_EQ(shown.Err, "verdanex-cli: " + save + " is a save of version 96 that cannot be read: No item list tag \"JM\" at byte " +
+  EXPECT_EQ(shown.Err, "verdanex-cli: " + save + " is a save of version 96 (Diablo II 1.10–1.14d) that cannot be read: No item list tag \"JM\" at byte " +
                            std::to_string(Kashya().TailAt()) + ", right after the skills.\n");
 }
 
@@ -186,7 +201,8 @@ TEST_F(V96Commands, FixRewritesTheSizeAndChecksumOfAHexEditedSave) {
   const std::string size = std::to_string(edited.size());
   EXPECT_TRUE(fixed.Out.starts_with("fileSize: " + size + " -> " + size + "\nchecksum: 0x")) << fixed.Out;
   EXPECT_EQ(BackupsOf("kashya.d2s").size(), 1u);
-  EXPECT_EQ(Shell({"check", save}).Code, 0);
+  // Only the pattern bytes standing for its items are left to find.
+  EXPECT_TRUE(Shell({"check", save}).Out.starts_with("items: item 1 of the player's list"));
 
   const Outcome again = Shell({"fix", save});
   EXPECT_EQ(again.Code, 0);
@@ -200,12 +216,13 @@ TEST_F(V96Commands, FixIsForVersion96Only) {
   EXPECT_EQ(refused.Err, "verdanex-cli: " + PathOf("old.d2s") + " is not a save of version 96; fix mends only those\n");
 }
 
-TEST_F(V96Commands, ItemCommandsRefuseAVersion96Save) {
+TEST_F(V96Commands, ItemCommandsRefuseAVersion96SaveWhoseListsDoNotRead) {
   const Bytes original = Kashya().Build();
   const std::string save = WriteFile("kashya.d2s", original);
   const std::string refusal = "verdanex-cli: " + save +
-                              " is a save of version 96, whose items this tool does not understand: it keeps them as "
-                              "they are, but cannot take one out or put one in. Nothing was written\n";
+                              " holds item lists that cannot be read: item 1 of the player's list, starting at byte "
+                              "848, cannot be read: it does not open with JM. Its items are kept as they are, and "
+                              "cannot be listed or edited\n";
   const Outcome exported = Shell({"item", "export", save, "inventory:0,0", "-o", PathOf("x.item")});
   EXPECT_EQ(exported.Code, 3);
   EXPECT_EQ(exported.Err, refusal);

@@ -9,7 +9,7 @@
 #include "V96SaveBuilder.h"
 #include "core/DocumentError.h"
 #include "core/JsonText.h"
-#include "core/V96Document.h"
+#include "core/LaterDocument.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"MissingStat", [](Json& d) { d.erase("vitality"); }, "missing key: vitality"},
         ErrorCase{"UnknownKey", [](Json& d) { d["mercenary"]["hireling"] = 1; }, "unknown key: mercenary.hireling"},
-        ErrorCase{"WrongVersion", [](Json& d) { d["version"] = 97; }, "version: expected 96"},
+        ErrorCase{"WrongVersion", [](Json& d) { d["version"] = 92; }, "version: expected 96, 97, 98 or 99"},
         ErrorCase{"StrengthTooWide", [](Json& d) { d["strength"] = 1024; }, "strength: 1024 is out of range 0 to 1023"},
         ErrorCase{"LevelTooWide", [](Json& d) { d["level"] = 128; }, "level: 128 is out of range 0 to 127"},
         ErrorCase{"GoldTooWide", [](Json& d) { d["gold"]["stash"] = 33554432; },

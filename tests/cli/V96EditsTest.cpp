@@ -9,8 +9,8 @@
 #include "V96SaveBuilder.h"
 #include "core/Field.h"
 #include "core/Hex.h"
-#include "core/V96Diff.h"
-#include "core/V96Edits.h"
+#include "core/LaterDiff.h"
+#include "core/LaterEdits.h"
 #include "model/NumberText.h"
 #include "model/V96Edits.h"
 
@@ -90,7 +90,7 @@ TEST(V96SetEdits, RefusedValuesNameTheFieldAndTheLimit) {
   EXPECT_EQ(Refusal("skills.3=256"), "skill level must be from 0 to 255; 256 does not fit");
   EXPECT_EQ(Refusal("life=20.1"),
             "life must be from 0 to 8191.99609375 in steps of 1/256; '20.1' is not a whole number of steps");
-  EXPECT_EQ(Refusal("name=ThisNameIsTooLong"), "name must be 1 to 15 characters; it has 17");
+  EXPECT_EQ(Refusal("name=ThisNameIsTooLong"), "The name 'ThisNameIsTooLong' has 17 characters; a name has 2 to 15.");
   EXPECT_EQ(Refusal("class=Necro"),
             "'Necro' is not one of Amazon, Sorceress, Necromancer, Paladin, Barbarian, Druid, Assassin");
   EXPECT_EQ(Refusal("strength=ten"), "'ten' is not a valid integer value");

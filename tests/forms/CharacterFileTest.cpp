@@ -116,12 +116,21 @@ TEST_F(CharacterFileTest, FifteenCharacterNameLoadsWhole) {
 TEST_F(CharacterFileTest, UnreadablePathShowsFailedToOpenAndNoWindow) {
   QDir(PathOf("")).mkdir("folder.d2s");
   // The process's own memory opens, but its first page cannot be read.
-  for (const QString& path : {PathOf("missing.d2s"), PathOf("folder.d2s"), QString("/proc/self/mem")}) {
+  const struct {
+    QString Path;
+    QString Reason;
+  } cases[] = {
+      {PathOf("missing.d2s"), "it is missing"},
+      {PathOf("no such folder/hero.d2s"), "it is missing"},
+      {PathOf("folder.d2s"), "it is a folder"},
+      {"/proc/self/mem", "reading it failed (Input/output error)"},
+  };
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.toStdString());
     Prompts().Messages.clear();
     Open(path);
     ASSERT_EQ(Messages().size(), 1u);
-    ExpectMessage(Messages()[0], "Failed to open file", "Error");
+    ExpectMessage(Messages()[0], "Failed to open file " + path + ": " + reason + ".", "Error");
     EXPECT_EQ(ChildCount(), 0);
     EXPECT_FALSE(main_->FileSaveItem->Enabled());
   }
@@ -226,7 +235,7 @@ TEST_F(CharacterFileTest, DiskFullWhileWritingTheHeader) {
   EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList());  // nothing half-written left
   EXPECT_EQ(window->FileName, "");
   EXPECT_EQ(window->Caption(), "JohnDoe");
-  EXPECT_EQ(window->CharNameEdit->Text(), "JohnDoe");
+  EXPECT_EQ(window->CharNameEdit->Text(), "");
 }
 
 TEST_F(CharacterFileTest, DiskFullAfterTheHeader) {

@@ -230,15 +230,18 @@ TEST_F(DiskChangesTest, ASaveOverAFileChangedOnDiskAsksFirst) {
   EXPECT_TRUE(Messages().empty());
 }
 
-// Two windows of one file: the second to save finds the first one's save.
+// Two windows of one file (the second saved as the first one's file): the
+// second to save finds the first one's save.
 TEST_F(DiskChangesTest, AnotherWindowsSaveIsAChangeOnDiskButSaveAsElsewhereIsNot) {
   const QString path = WriteFile("hero.d2s", WithStrength(1));
   TMDIChild* first = Open(path);
-  TMDIChild* second = Open(path);
-  uitest::CommitText(first->StrengthEdit, "2");
-  main_->MdiFrame->BringToFront(first);
-  Save();
+  TMDIChild* second = Open(WriteFile("other.d2s", WithStrength(1)));
+  SaveAs(path);
   uitest::CommitText(second->StrengthEdit, "3");
+  main_->MdiFrame->BringToFront(first);
+  uitest::CommitText(first->StrengthEdit, "2");
+  Save();
+  main_->MdiFrame->BringToFront(second);
   Save();
   ASSERT_EQ(Prompts().Questions.size(), 1u);
   EXPECT_EQ(Prompts().Questions[0].Caption, "File changed on disk");
@@ -277,7 +280,7 @@ TEST_F(DiskChangesTest, ReloadReadsTheFileAgainAfterAskingAboutChanges) {
   QFile::remove(path);
   Reload();
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "Failed to open file", "Error");
+  ExpectMessage(Messages()[0], "Failed to open file " + path + ": it is missing.", "Error");
   EXPECT_EQ(ChildCount(), 1);
   EXPECT_EQ(window->StrengthEdit->Text(), "60");
 

@@ -57,12 +57,14 @@ TEST_F(IdentityFieldsTest, ControlsSitWhereTheyWereDesigned) {
   EXPECT_EQ(window_->Label27->Caption(),
             "Note: many quests have consistency checks.  You may have to undo some completion flags for rewards or "
             "stage checkboxes may check/uncheck themselves after running the game");
-  // Placeholders until the first refresh replaces them.
-  EXPECT_EQ(window_->WayPoint7CheckBox->Caption(), "WayPoint7CheckBox");
-  EXPECT_EQ(window_->QuestSelectionComboBox->ItemCount(), 6);
-  EXPECT_EQ(window_->QuestSelectionComboBox->ItemText(5), "Quest 6");
-  EXPECT_EQ(window_->SkillComboBox->ItemCount(), 30);
-  EXPECT_EQ(window_->SkillComboBox->ItemText(29), "29");
+  // The designed placeholders, which a window's first showing of its record
+  // replaces (a new window's too).
+  const TMDIChild designed;
+  EXPECT_EQ(designed.WayPoint7CheckBox->Caption(), "WayPoint7CheckBox");
+  EXPECT_EQ(designed.QuestSelectionComboBox->ItemCount(), 6);
+  EXPECT_EQ(designed.QuestSelectionComboBox->ItemText(5), "Quest 6");
+  EXPECT_EQ(designed.SkillComboBox->ItemCount(), 30);
+  EXPECT_EQ(designed.SkillComboBox->ItemText(29), "29");
   EXPECT_EQ(window_->DifficultyComboBox->ItemText(2), "Hell");
   EXPECT_EQ(window_->ClassComboBox->ItemText(2), "Necro");
   EXPECT_EQ(window_->SubWindow()->size(), QSize(678, 410));

@@ -54,6 +54,7 @@ TEST_F(ItemEditorTest, SmallNumbersAboveTwoFiftyFiveAreRefusedAndOthersKeepTheir
     }
     EXPECT_EQ(Messages().size(), 1u);
     editor_->Close();
+    Prompts().AnswerNextQuestion(ui::Answer::Discard);
     character_->Close();
     uitest::ProcessEvents();
     Prompts().Messages.clear();

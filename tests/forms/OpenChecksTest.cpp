@@ -53,9 +53,11 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
       later(96, "Diablo II 1.10–1.14d", " The command-line tool verdanex-cli can read, edit and check it."),
       later(97, "Diablo II: Resurrected"),
       later(98, "Diablo II: Resurrected"),
-      {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file", "Error"},
-      {"a device", "/dev/zero", "Failed to open file", "Error"},
-      {"a read error", "/proc/self/mem", "Failed to open file", "Error"},
+      {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file " + PathOf("pipe.d2s") + ": it is not a regular file.",
+       "Error"},
+      {"a device", "/dev/zero", "Failed to open file /dev/zero: it is not a regular file.", "Error"},
+      {"a read error", "/proc/self/mem", "Failed to open file /proc/self/mem: reading it failed (Input/output error).",
+       "Error"},
       {"one byte past the largest save", huge,
        huge + " is 1,770,137 bytes, too large to be a character save (at most 1,770,136 bytes). It was not opened.",
        "File too large"},
@@ -129,7 +131,7 @@ TEST_F(OpenChecksTest, ACutShortSaveIsOpenedOnlyWhenThePersonSaysSo) {
 TEST_F(OpenChecksTest, ShortFilesAndFirstReleaseSavesOpenWithoutAWord) {
   for (const fixture::Bytes& bytes : {fixture::Bytes{}, fixture::Bytes{0x55, 0xAA, 0x55, 0xAA, 96, 0, 0},
                                       SaveFile().Build(), SaveFile().Dword(fixture::VersionOffset, 71).Items(3).Build()})
-    Open(WriteFile("hero.d2s", bytes));
+    Open(WriteFile(QString("hero-%1.d2s").arg(ChildCount()), bytes));
   EXPECT_EQ(ChildCount(), 4);
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Prompts().Questions.empty());

@@ -76,11 +76,10 @@ TEST_F(UnsavedChangesTest, ANewWindowStartsUnmarkedAndAFailedSaveKeepsTheMark) {
   EXPECT_EQ(window->DiskBytes, ReadFile(PathOf("new.d2s")));
 }
 
-// The mark belongs to the window; a second window of the same file has its own.
-TEST_F(UnsavedChangesTest, TwoWindowsOfOneFileAreMarkedApart) {
-  const QString path = WriteFile("hero.d2s", SaveFile().Build());
-  TMDIChild* first = Open(path);
-  TMDIChild* second = Open(path);
+// The mark belongs to the window; another window has its own.
+TEST_F(UnsavedChangesTest, TwoWindowsAreMarkedApart) {
+  TMDIChild* first = Open(WriteFile("a.d2s", SaveFile().Build()));
+  TMDIChild* second = Open(WriteFile("b.d2s", SaveFile().Build()));
   uitest::CommitText(second->GoldPersonEdit, "100");
   ExpectMarked(first, false);
   ExpectMarked(second, true);

@@ -174,3 +174,111 @@ TEST(RecordImage, ReadingAnImageGivesTheRecordBackWithItsItemsFileValues) {
   record.Items[1]->Rows = 4;
   EXPECT_NE(model::ImageOf(record), image) << "a change of size alone is a change";
 }
+
+namespace {
+
+// One change of a record, as a window or its item editor makes it.
+struct Edit {
+  const char* Name;
+  void (*Apply)(model::CharacterRecord&);
+  bool OneChunk;  // changes bytes of a single chunk
+};
+
+const Edit Edits[] = {
+    {"Strength", [](model::CharacterRecord& r) { r.Set(model::Header::Strength, 77); }, true},
+    {"Gold in stash", [](model::CharacterRecord& r) { r.GoldInStash = 123456; }, true},
+    {"Durability of a middle item", [](model::CharacterRecord& r) { r.Items[6000]->SetDurability(5); }, true},
+    {"Last item identified",
+     [](model::CharacterRecord& r) { r.Items.back()->SetIdentified(!r.Items.back()->Identified()); }, true},
+    {"Size and description",
+     [](model::CharacterRecord& r) {
+       r.Items[2]->Rows = 3;
+       r.Items[2]->Description = "Short Sword";
+     },
+     true},
+    {"Trailing bytes", [](model::CharacterRecord& r) { r.TrailingBytes = {9, 8, 7}; }, true},
+    {"Load item",
+     [](model::CharacterRecord& r) {
+       auto item = std::make_unique<model::DiabloItem>();
+       item->Raw.fill(0xC4);
+       r.Items.push_back(std::move(item));
+       ++r.ItemCount;
+     },
+     false},
+    {"Item taken out",
+     [](model::CharacterRecord& r) {
+       r.Items.erase(r.Items.begin() + 3);
+       --r.ItemCount;
+     },
+     false},
+    {"Strength again", [](model::CharacterRecord& r) { r.Set(model::Header::Strength, 78); }, true},
+};
+
+// What an image must give back: the record's bytes and its items' file values.
+struct Expected {
+  fixture::Bytes Bytes;
+  std::vector<model::ItemFileValues> Values;
+};
+
+Expected ExpectedOf(const model::CharacterRecord& record) {
+  return {fixture::Write(record), model::ImageOf(record).ItemValues};
+}
+
+void ExpectGivesBack(const model::RecordImage& image, const Expected& expected) {
+  model::CharacterRecord record;
+  model::ReadImage(image, record);
+  EXPECT_EQ(fixture::Write(record), expected.Bytes);
+  EXPECT_EQ(model::ImageOf(record).ItemValues, expected.Values);
+}
+
+}  // namespace
+
+// Every step is taken beside the one before, sharing its chunks; undoing all
+// of them and doing them all again gives back exactly each earlier record,
+// byte for byte, and a step of one small change holds one chunk of its own.
+TEST(RecordHistory, UndoAndRedoGiveBackEachRecordExactlyAndASmallStepHoldsOneChunk) {
+  model::CharacterRecord record =
+      fixture::Read(fixture::SaveFile().Flags(fixture::AllPresenceBits).Items(12000).Trailing({1, 2}).Build());
+  RecordHistory history(model::ImageOf(record));
+  std::vector<Expected> expected{ExpectedOf(record)};
+  for (const Edit& edit : Edits) {
+    SCOPED_TRACE(edit.Name);
+    const model::ChunkedBytes before = history.Current().Bytes;
+    edit.Apply(record);
+    ASSERT_TRUE(history.Commit(model::ImageOf(record, &before), edit.Name));
+    expected.push_back(ExpectedOf(record));
+    const model::ChunkedBytes& after = history.Current().Bytes;
+    EXPECT_EQ(after.ToVector(), expected.back().Bytes);
+    if (!edit.OneChunk) continue;
+    std::size_t own = 0;
+    for (std::size_t i = 0; i < after.ChunkCount(); ++i) own += after.SharesChunk(before, i) ? 0 : 1;
+    EXPECT_LE(own, 1u);
+  }
+  EXPECT_FALSE(history.Commit(model::ImageOf(record, &history.Current().Bytes), "Nothing")) << "no change, no step";
+
+  for (std::size_t step = expected.size() - 1; step > 0; --step) {
+    SCOPED_TRACE(std::string("undo ") + Edits[step - 1].Name);
+    ExpectGivesBack(history.Undo(), expected[step - 1]);
+  }
+  EXPECT_FALSE(history.CanUndo());
+  for (std::size_t step = 1; step < expected.size(); ++step) {
+    SCOPED_TRACE(std::string("redo ") + Edits[step - 1].Name);
+    ExpectGivesBack(history.Redo(), expected[step]);
+  }
+  EXPECT_FALSE(history.CanRedo());
+}
+
+TEST(RecordImage, ARecordThatWritesAsItsNeighbourTakesAllOfIt) {
+  const fixture::Bytes file = fixture::SaveFile().Items(200).Build();
+  const model::CharacterRecord record = fixture::Read(file);
+  const model::ChunkedBytes onDisk(file);
+  EXPECT_TRUE(model::WritesAs(record, onDisk));
+  const model::RecordImage image = model::ImageOf(record, &onDisk);
+  for (std::size_t i = 0; i < onDisk.ChunkCount(); ++i) EXPECT_TRUE(image.Bytes.SharesChunk(onDisk, i)) << i;
+
+  fixture::Bytes shorter(file.begin(), file.end() - 1);
+  EXPECT_FALSE(model::WritesAs(record, model::ChunkedBytes(shorter)));
+  fixture::Bytes longer = file;
+  longer.push_back(0);
+  EXPECT_FALSE(model::WritesAs(record, model::ChunkedBytes(longer)));
+}

@@ -46,11 +46,16 @@ TEST(OpenSaveImage, AVersion96FileItsReaderRefusesIsRefusedWithTheReason) {
   EXPECT_EQ(opened.Refusal, "No stats tag \"gf\" at byte 765.");
 }
 
-TEST(OpenSaveImage, OtherLaterReleasesAreRefused) {
-  const Bytes file = fixture::SaveFile().Dword(fixture::VersionOffset, 92).Build();
-  const storage::ImageOpened opened = Open(file);
-  EXPECT_FALSE(opened.Image);
-  EXPECT_EQ(opened.Refusal, "Saves of version 92 (Diablo II 1.09) are not read.");
+// A save's signature with a version no release Verdanex reads is never read as another release.
+TEST(OpenSaveImage, AVersionNotReadIsRefusedByItsNumber) {
+  for (const auto& [version, refusal] :
+       {std::pair{105u, "Saves of version 105 (Diablo II: Resurrected, Reign of the Warlock) are not read."},
+        std::pair{104u, "Saves of version 104 are not read."}}) {
+    const Bytes file = fixture::v96::V96Save().Dword(4, version).Build();
+    const storage::ImageOpened opened = Open(file);
+    EXPECT_FALSE(opened.Image);
+    EXPECT_EQ(opened.Refusal, refusal);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// A save of 1.07 to 1.09 as a Character.
+#include "LaterCharacter.h"
+#include "MaskRecord.h"
+
+namespace model {
+
+class MaskCharacter final : public LaterCharacter {
+ public:
+  explicit MaskCharacter(MaskRecord& record);
+
+  bool HasProgress() const override { return true; }
+  std::int64_t Stat(CharacterStat stat) const override;
+  std::int64_t SetStat(CharacterStat stat, std::int64_t value) override;
+  std::size_t ItemCount() const override { return MaskItemCount(record_); }
+
+ private:
+  MaskRecord& record_;
+};
+
+}  // namespace model
