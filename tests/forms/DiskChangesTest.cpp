@@ -115,8 +115,8 @@ TEST_F(DiskChangesTest, ABackupIsCheckedAsAnOpenedFileIs) {
   Prompts().AnswerNextChoice(0);
   Backups();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].Caption, "Not a first-release save");
-  EXPECT_TRUE(Messages()[0].Text.startsWith(later + " is a save of version 96"));
+  EXPECT_EQ(Messages()[0].Caption, "Save not read");
+  EXPECT_EQ(Messages()[0].Text, later + " was not opened. No stats tag \"gf\" at byte 765.");
   EXPECT_EQ(Image(*window), WithStrength(1));
   EXPECT_FALSE(window->Modified());
 }
@@ -162,7 +162,7 @@ TEST_F(DiskChangesTest, TheItemEditorFollowsALoadedBackup) {
   Prompts().AnswerNextChoice(0);
   Backups();
   EXPECT_EQ(Image(*window), before);
-  EXPECT_EQ(editor->Places.SelectedItem, window->Record.Items.at(0).get());
+  EXPECT_EQ(editor->Places.SelectedItem, window->Record().Items.at(0).get());
   EXPECT_EQ(editor->IdentifiedCheckBox->Checked(), identified);
   EXPECT_TRUE(window->Modified());
 }
