@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (out.size() != size || !std::equal(out.begin(), out.end(), data)) Violation("bytes", size);
 
   // An edit of a stat re-encodes the stream; the sealed file must read again.
+  // A save of the header alone has no stats to edit.
   model::V96Record& record = *read.Record;
+  if (record.HeaderOnly) return 0;
   record.Stats[0] = (record.Stats[0] + 1) & 1023;
   const std::vector<std::uint8_t> sealed = model::EncodeEditedV96Record(record);
   const model::V96Read again = model::ReadV96Record(sealed);
