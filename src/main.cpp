@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   auto* mainForm = ui::CreateForm<TMainForm>();
   ui::Application().SetMainForm(mainForm);
   // Opened once the main window shows, so that their messages have a window to sit on.
-  QTimer::singleShot(0, mainForm, [mainForm, files = request.Files] { mainForm->OpenFiles(files); });
+  QTimer::singleShot(0, mainForm, [mainForm, files = request.Files] { mainForm->OpenCommandLineFiles(files); });
   ui::Application().Run();
   return 0;
 }

@@ -19,19 +19,22 @@ QString PathText(const std::string& path) {
   return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
 }
 
-[[noreturn]] void ReadFailed(const std::string& path, storage::ReadStatus status, std::size_t limit) {
+// `reason` says what is wrong with the path (storage's ReadResult::Reason).
+[[noreturn]] void ReadFailed(const std::string& path, storage::ReadStatus status, std::size_t limit,
+                             const QString& reason = {}) {
   const std::string shown = ShownPath(path);
   switch (status) {
     case storage::ReadStatus::TooLarge:
       throw CommandFailure(FileProblem,
                            shown + " is larger than " + std::to_string(limit) + " bytes, too large to be read");
     case storage::ReadStatus::ReadError:
-      throw CommandFailure(FileProblem, "reading " + shown + " failed");
+      throw CommandFailure(FileProblem, "cannot read " + shown + ": " +
+                                            (reason.isEmpty() ? std::string("reading it failed") : reason.toStdString()));
     case storage::ReadStatus::CannotOpen:
     case storage::ReadStatus::Ok:
       break;
   }
-  throw CommandFailure(FileProblem, "cannot open " + shown + ": it is missing, unreadable or not a regular file");
+  throw CommandFailure(FileProblem, "cannot open " + shown + ": " + reason.toStdString());
 }
 
 // At most `limit` bytes; one more makes the input too large.
@@ -49,7 +52,7 @@ std::vector<std::uint8_t> ReadStandardInput(std::size_t limit, const Console& co
 std::vector<std::uint8_t> ReadBytes(const std::string& path, std::size_t limit, const Console& console) {
   if (IsStandardStream(path)) return ReadStandardInput(limit, console);
   storage::ReadResult read = storage::ReadWholeFile(PathText(path), limit);
-  if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, limit);
+  if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, limit, read.Reason);
   return std::move(read.Bytes);
 }
 
@@ -94,7 +97,7 @@ SaveFile ReadSave(const std::string& path, const Console& console) {
     return {path, identity, std::move(bytes)};
   }
   storage::SaveFileRead read = storage::ReadSaveFile(PathText(path));
-  if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, storage::MaxSaveFileSize);
+  if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, storage::MaxSaveFileSize, read.Reason);
   return {path, read.Identity, std::move(read.Bytes)};
 }
 
@@ -114,11 +117,15 @@ std::unique_ptr<model::DiabloItem> ReadItem(const std::string& path, const Conso
   storage::ItemFileRead read = IsStandardStream(path)
                                    ? storage::ItemOfBytes(ReadStandardInput(storage::MaxItemFileSize, console))
                                    : storage::ReadItemFileAt(PathText(path));
-  if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, storage::MaxItemFileSize);
+  if (read.Status != storage::ReadStatus::Ok) ReadFailed(path, read.Status, storage::MaxItemFileSize, read.Reason);
   if (!read.Item)
     throw CommandFailure(FileProblem, ShownPath(path) + " is not a whole item file: " + read.NotWhole +
                                           "; nothing was written");
   return std::move(read.Item);
+}
+
+std::vector<std::uint8_t> ReadItemRecords(const std::string& path, const Console& console) {
+  return ReadBytes(path, storage::MaxItemFileSize, console);
 }
 
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, Replacing replacing,

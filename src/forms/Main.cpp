@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "ChildWin.h"
+#include "LaterItemEdit.h"
 #include "itemedit.h"
 #include "ui/Application.h"
 #include "ui/FileDrops.h"
@@ -18,7 +19,8 @@ const ui::FileDialogOptions OpenDialogOptions{.Title = "Select character save fi
                                               .DefaultExt = "d2s",
                                               .FileMustExist = true,
                                               .PathMustExist = true,
-                                              .ReadOnlyBoxChecked = true};
+                                              .ReadOnlyBoxChecked = true,
+                                              .MultipleFiles = true};
 
 const ui::FileDialogOptions SaveDialogOptions{
     .Title = "Save character as...", .Filter = SaveFileFilter, .DefaultExt = "d2s", .OverwritePrompt = true};
@@ -242,15 +244,22 @@ TMDIChild* TMainForm::CreateCharacterWindow(const QString& path) {
 void TMainForm::FileNewItemClick() { NewCharacterWindow({}); }
 
 void TMainForm::FileOpenItemClick() {
-  if (OpenDialog.Execute()) OpenCharacterFile(OpenDialog.FileName());
+  if (OpenDialog.Execute()) OpenFiles(OpenDialog.FileNames());
 }
 
 void TMainForm::FileCloseItemClick() {
   if (ui::Form* active = MdiFrame->ActiveChild()) active->Close();
 }
 
+// A window that was never saved has no file to save to: Save asks where, as Save As does.
 void TMainForm::FileSaveItemClick() {
-  if (TMDIChild* character = ActiveCharacterWindow()) character->SaveCharacterData({});
+  TMDIChild* character = ActiveCharacterWindow();
+  if (!character) return;
+  if (character->FileName.isEmpty()) {
+    SaveCharacterAs(*character);
+  } else {
+    character->SaveCharacterData({});
+  }
 }
 
 void TMainForm::FileSaveAsItemClick() {
@@ -292,9 +301,12 @@ void TMainForm::RedoItemClick() {
   if (TMDIChild* character = ActiveCharacterWindow()) character->Redo();
 }
 
-// A cut or a paste changes the edit's text as typing does, and commits when typing would.
+// A cut or a paste changes the edit's text as typing does, and commits when
+// typing would; outside an edit, a later release's item editor cuts and
+// pastes its chosen item.
 void TMainForm::CutItemClick() {
   if (ui::Edit* edit = FocusedEdit()) edit->cut();
+  else if (auto* items = qobject_cast<TLaterItemEditForm*>(MdiFrame->ActiveChild())) items->CutChosenItem();
 }
 
 void TMainForm::CopyItemClick() {
@@ -303,6 +315,7 @@ void TMainForm::CopyItemClick() {
 
 void TMainForm::PasteItemClick() {
   if (ui::Edit* edit = FocusedEdit()) edit->Paste();
+  else if (auto* items = qobject_cast<TLaterItemEditForm*>(MdiFrame->ActiveChild())) items->PasteCutItem();
 }
 
 void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }

@@ -70,9 +70,15 @@ class TMainForm : public ui::Form {
   // A character window for the file at `path`, captioned with the path;
   // nothing when the file could not be opened and the window went away.
   TMDIChild* CreateCharacterWindow(const QString& path);
-  // Opens each save as File > Open does (the command line, a drop); one that
-  // fails does not stop the others.
+  // Opens each save as File > Open does (a drop, another start of the
+  // program); one that fails does not stop the others. A save already open
+  // is not opened twice: its window comes to the front.
   void OpenFiles(const QStringList& paths);
+  // The same for the saves named on the command line: what is said about
+  // each goes to standard error too.
+  void OpenCommandLineFiles(const QStringList& paths);
+  // The character window of the file at `path`, or nothing.
+  TMDIChild* WindowOfFile(const QString& path) const;
   // Save As for the window: the dialog, then the save. True when it was saved.
   bool SaveCharacterAs(TMDIChild& window);
   // Asks about each character window with unsaved changes, one at a time,

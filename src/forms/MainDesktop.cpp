@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "RecentFiles.h"
 #include "ui/Application.h"
+#include "ui/EchoedMessages.h"
 #include "ui/Settings.h"
 
 namespace {
@@ -44,8 +45,29 @@ void TMainForm::OpenFiles(const QStringList& paths) {
   for (const QString& path : paths) OpenCharacterFile(path);
 }
 
+void TMainForm::OpenCommandLineFiles(const QStringList& paths) {
+  const ui::EchoedMessages toShell(stderr, QString::fromLatin1(app::Command));
+  OpenFiles(paths);
+}
+
+TMDIChild* TMainForm::WindowOfFile(const QString& path) const {
+  const QFileInfo file(path);
+  for (int i = 0; i < MdiFrame->ChildCount(); ++i) {
+    auto* character = qobject_cast<TMDIChild*>(MdiFrame->Child(i));
+    if (character && !character->IsClosing() && !character->FileName.isEmpty() && QFileInfo(character->FileName) == file)
+      return character;
+  }
+  return nullptr;
+}
+
+// Two windows of one file would each save over the other's changes.
 void TMainForm::OpenCharacterFile(const QString& path) {
-  if (CreateCharacterWindow(path)) RememberFile(path);
+  if (TMDIChild* open = WindowOfFile(path)) {
+    MdiFrame->BringToFront(open);
+  } else if (!CreateCharacterWindow(path)) {
+    return;
+  }
+  RememberFile(path);
 }
 
 void TMainForm::RememberFile(const QString& path) {

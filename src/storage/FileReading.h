@@ -18,6 +18,10 @@ enum class ReadStatus {
 struct ReadResult {
   ReadStatus Status = ReadStatus::CannotOpen;
   std::vector<std::uint8_t> Bytes;  // the whole file when Ok, else empty
+  // What is wrong with the path when it could not be opened or read, said of
+  // the file: "it is missing", "it is unreadable (Permission denied)", "it is
+  // a folder", "it is not a regular file", "reading it failed (...)".
+  QString Reason = {};
 };
 
 ReadResult ReadWholeFile(const QString& path, std::size_t limit);

@@ -17,6 +17,7 @@ struct ItemFileRead {
   ReadStatus Status = ReadStatus::CannotOpen;
   std::unique_ptr<model::DiabloItem> Item;  // set when Status is Ok and the file is whole
   std::string NotWhole;                     // what is wrong with a file read that is not whole
+  QString Reason = {};                      // as ReadResult's, when not Ok
 };
 
 ItemFileRead ReadItemFileAt(const QString& path);

@@ -14,6 +14,7 @@ struct SaveFileRead {
   ReadStatus Status = ReadStatus::CannotOpen;
   SaveIdentity Identity;
   std::vector<std::uint8_t> Bytes;  // the whole file when Status is Ok
+  QString Reason = {};              // as ReadResult's, when not Ok
 };
 
 SaveFileRead ReadSaveFile(const QString& path);

@@ -15,6 +15,8 @@ class FileDialog {
   // Shows the dialog through the application's prompts; true when confirmed.
   bool Execute();
   QString FileName() const { return options_.FileName; }
+  // Every file chosen by the last Execute (one unless MultipleFiles is set).
+  QStringList FileNames() const { return fileNames_; }
   // The name the next Execute starts with; one with a folder starts there.
   void SetFileName(const QString& name) { options_.FileName = name; }
   const FileDialogOptions& Options() const { return options_; }
@@ -25,6 +27,7 @@ class FileDialog {
   DialogKind kind_;
   FileDialogOptions options_;
   QString folderKey_;
+  QStringList fileNames_;
 };
 
 }  // namespace ui

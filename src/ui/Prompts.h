@@ -22,6 +22,7 @@ struct FileDialogOptions {
   bool PathMustExist = false;
   bool OverwritePrompt = false;
   bool ReadOnlyBoxChecked = false;  // shown and ticked; its state is ignored
+  bool MultipleFiles = false;       // an open dialog that takes several files at once
 };
 
 // The buttons a question can offer; each is shown with its accelerator letter.
@@ -68,6 +69,11 @@ class Prompts {
   virtual ListAnswer ChooseOrAct(const ListChoice& choice) = 0;
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(const FileDialogOptions& options) = 0;
+  // Every chosen path of a dialog that takes several files; empty when the user cancels.
+  virtual QStringList OpenFileNames(const FileDialogOptions& options) {
+    const std::optional<QString> one = OpenFileName(options);
+    return one ? QStringList{*one} : QStringList{};
+  }
   virtual std::optional<QString> SaveFileName(const FileDialogOptions& options) = 0;
 };
 

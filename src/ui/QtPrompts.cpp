@@ -24,20 +24,34 @@ bool ConfirmReplace(const QString& title, const QString& path) {
   return QtPrompts().Ask(question) == Answer::Yes;
 }
 
-// The platform's dialog where it has one (GNOME, KDE, a sandbox's portal), Qt's own otherwise.
-std::optional<QString> RunFileDialog(DialogKind kind, const FileDialogOptions& options) {
+// The platform's dialog where it has one (GNOME, KDE, a sandbox's portal),
+// Qt's own otherwise. Every path chosen, completed; empty when cancelled.
+QStringList RunFileDialog(DialogKind kind, const FileDialogOptions& options) {
   QFileDialog dialog(QApplication::activeWindow(), options.Title);
   dialog.setAcceptMode(kind == DialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(options.MultipleFiles ? QFileDialog::ExistingFiles
+                     : options.FileMustExist ? QFileDialog::ExistingFile
+                                             : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.OverwritePrompt);
   dialog.setNameFilters(NameFilters(options.Filter));
   dialog.setDefaultSuffix(options.DefaultExt);
   if (!options.Folder.isEmpty()) dialog.setDirectory(options.Folder);
   if (!options.FileName.isEmpty())
     dialog.selectFile(options.Folder.isEmpty() ? options.FileName : QDir(options.Folder).filePath(options.FileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return CompleteChosenPath(kind, options, dialog.selectedFiles().constFirst(),
-                            [&](const QString& path) { return ConfirmReplace(options.Title, path); });
+  if (dialog.exec() != QDialog::Accepted) return {};
+  QStringList chosen;
+  for (const QString& selected : dialog.selectedFiles()) {
+    const std::optional<QString> path =
+        CompleteChosenPath(kind, options, selected, [&](const QString& path) { return ConfirmReplace(options.Title, path); });
+    if (!path) return {};
+    chosen.append(*path);
+  }
+  return chosen;
+}
+
+std::optional<QString> FirstOf(const QStringList& paths) {
+  if (paths.isEmpty()) return std::nullopt;
+  return paths.constFirst();
 }
 
 }  // namespace
@@ -111,11 +125,13 @@ ListAnswer QtPrompts::ChooseOrAct(const ListChoice& choice) {
 }
 
 std::optional<QString> QtPrompts::OpenFileName(const FileDialogOptions& options) {
-  return RunFileDialog(DialogKind::Open, options);
+  return FirstOf(RunFileDialog(DialogKind::Open, options));
 }
 
+QStringList QtPrompts::OpenFileNames(const FileDialogOptions& options) { return RunFileDialog(DialogKind::Open, options); }
+
 std::optional<QString> QtPrompts::SaveFileName(const FileDialogOptions& options) {
-  return RunFileDialog(DialogKind::Save, options);
+  return FirstOf(RunFileDialog(DialogKind::Save, options));
 }
 
 }  // namespace ui

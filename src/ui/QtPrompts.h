@@ -14,6 +14,7 @@ class QtPrompts final : public Prompts {
   std::optional<int> Choose(const ListChoice& choice) override;
   ListAnswer ChooseOrAct(const ListChoice& choice) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
+  QStringList OpenFileNames(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 };
 

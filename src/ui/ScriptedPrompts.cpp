@@ -2,8 +2,19 @@
 
 namespace ui {
 
-// A cancel is queued as a null text, which no chosen path is.
-void ScriptedPrompts::AnswerNextDialog(std::optional<QString> path) { answers_.push_back(path.value_or(QString())); }
+// A cancel is queued as no path at all.
+void ScriptedPrompts::AnswerNextDialog(std::optional<QString> path) {
+  answers_.push_back(path ? QStringList{*path} : QStringList{});
+}
+
+void ScriptedPrompts::AnswerNextDialog(const QStringList& paths) { answers_.push_back(paths); }
+
+namespace {
+std::optional<QString> FirstOf(const QStringList& paths) {
+  if (paths.isEmpty()) return std::nullopt;
+  return paths.constFirst();
+}
+}  // namespace
 
 void ScriptedPrompts::Message(const QString& text, const QString& caption, MessageIcon icon) {
   Messages.push_back({text, caption, icon});
@@ -34,22 +45,23 @@ ListAnswer ScriptedPrompts::ChooseOrAct(const ListChoice& choice) {
 }
 
 std::optional<QString> ScriptedPrompts::OpenFileName(const FileDialogOptions& options) {
-  return Answer(DialogKind::Open, options);
+  return FirstOf(Answer(DialogKind::Open, options));
 }
+
+QStringList ScriptedPrompts::OpenFileNames(const FileDialogOptions& options) { return Answer(DialogKind::Open, options); }
 
 std::optional<QString> ScriptedPrompts::SaveFileName(const FileDialogOptions& options) {
-  return Answer(DialogKind::Save, options);
+  return FirstOf(Answer(DialogKind::Save, options));
 }
 
-std::optional<QString> ScriptedPrompts::Answer(DialogKind kind, const FileDialogOptions& options) {
+QStringList ScriptedPrompts::Answer(DialogKind kind, const FileDialogOptions& options) {
   Dialogs.push_back({kind, options});
   if (answers_.empty()) {
     ++UnansweredDialogs;
-    return std::nullopt;
+    return {};
   }
-  const QString answer = answers_.front();
+  QStringList answer = answers_.front();
   answers_.pop_front();
-  if (answer.isNull()) return std::nullopt;
   return answer;
 }
 

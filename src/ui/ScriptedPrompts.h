@@ -23,6 +23,8 @@ class ScriptedPrompts final : public Prompts {
  public:
   // Queue the answer of the next file dialog; std::nullopt answers Cancel.
   void AnswerNextDialog(std::optional<QString> path);
+  // Queue several files as the answer of the next open dialog.
+  void AnswerNextDialog(const QStringList& paths);
 
   // Queue the answer of the next question; a question with none queued gets its default.
   void AnswerNextQuestion(ui::Answer answer);
@@ -36,6 +38,7 @@ class ScriptedPrompts final : public Prompts {
   std::optional<int> Choose(const ListChoice& choice) override;
   ListAnswer ChooseOrAct(const ListChoice& choice) override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
+  QStringList OpenFileNames(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
 
   std::vector<ShownMessage> Messages;
@@ -46,8 +49,9 @@ class ScriptedPrompts final : public Prompts {
   int UnansweredDialogs = 0;
 
  private:
-  std::optional<QString> Answer(DialogKind kind, const FileDialogOptions& options);
-  std::deque<QString> answers_;
+  // Empty when the dialog was cancelled.
+  QStringList Answer(DialogKind kind, const FileDialogOptions& options);
+  std::deque<QStringList> answers_;
   std::deque<ui::Answer> questionAnswers_;
   std::deque<ListAnswer> choiceAnswers_;
 };

@@ -1,6 +1,8 @@
 // show, dump and build as a shell runs them: results on standard output,
 // messages on standard error, the exit codes, and files written whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CliRun.h"
 #include "RecordIo.h"
@@ -122,15 +124,15 @@ std::vector<BadDocument> BadDocumentCases() {
       {"NotJson", "save me", "line 1, column 1: syntax error while parsing value - invalid literal; last read: 's'"},
       {"MissingComma", Replaced(valid, "\"level\": 1,", "\"level\": 1"),
        "line 9, column 12: syntax error while parsing object - unexpected string literal; expected '}'"},
-      {"KeyTwice", Replaced(valid, "\"level\": 1,", "\"level\": 1, \"level\": 99,"), "duplicate key: level"},
-      {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "missing key: strength"},
-      {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "unknown key: note"},
+      {"KeyTwice", Replaced(valid, "\"level\": 1,", "\"level\": 1, \"level\": 99,"), "line 8, column 15: duplicate key: level"},
+      {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "line 1, column 1: missing key: strength"},
+      {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "line 2, column 16: unknown key: note"},
       {"SkillOutOfRange", Replaced(valid, "\"magicArrow\": 1", "\"magicArrow\": 300"),
-       "skills.magicArrow: 300 is out of range 0 to 255"},
+       "line 27, column 5: skills.magicArrow: 300 is out of range 0 to 255"},
       {"UnknownWaypoint", Replaced(valid, "\"rogueEncampment\"", "\"rogueCamp\""),
-       "missing key: waypoints.normal.act1.rogueEncampment"},
+       "line 80, column 7: missing key: waypoints.normal.act1.rogueEncampment"},
       {"PlaceOutsideItsGrid", Replaced(valid, "\"cube:0,0\"", "\"cube:3,0\""),
-       "items[0].place: cube cell 3,0 is outside its grid of 3 columns and 4 rows"},
+       "line 1054, column 7: items[0].place: cube cell 3,0 is outside its grid of 3 columns and 4 rows"},
   };
 }
 
@@ -147,16 +149,33 @@ TEST_F(SaveCommands, AnOutputThatCannotBeWrittenIsAFileProblem) {
   EXPECT_TRUE(dumped.Err.ends_with("); the file there is as it was\n")) << dumped.Err;
 }
 
-TEST_F(SaveCommands, AMissingSaveIsAFileProblem) {
-  const Outcome shown = Shell({"show", PathOf("missing.d2s")});
-  EXPECT_EQ(shown.Code, 3);
-  EXPECT_EQ(shown.Err, "verdanex-cli: cannot open " + PathOf("missing.d2s") +
-                           ": it is missing, unreadable or not a regular file\n");
-}
-
-TEST_F(SaveCommands, AFolderIsNoSave) {
+// A path that cannot be read is a file problem that says what is wrong with it.
+TEST_F(SaveCommands, APathThatCannotBeReadSaysWhatIsWrongWithIt) {
+  const std::string unreadable = WriteFile("unreadable.d2s", Sample());
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
   std::filesystem::create_directory(PathOf("folder.d2s"));
-  EXPECT_EQ(Shell({"dump", PathOf("folder.d2s")}).Code, 3);
+  ASSERT_EQ(::mkfifo(PathOf("pipe.d2s").c_str(), 0600), 0);
+  const struct {
+    std::string Path;
+    std::string Reason;
+  } cases[] = {
+      {PathOf("missing.d2s"), "it is missing"},
+      {PathOf("no-such-folder/hero.d2s"), "it is missing"},
+      {unreadable, "it is unreadable (Permission denied)"},
+      {PathOf("folder.d2s"), "it is a folder"},
+      {PathOf("pipe.d2s"), "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    // The superuser reads any file.
+    if (c.Path == unreadable && ::geteuid() == 0) continue;
+    for (const char* command : {"show", "dump"}) {
+      const Outcome shown = Shell({command, c.Path});
+      EXPECT_EQ(shown.Code, 3);
+      EXPECT_EQ(shown.Out, "");
+      EXPECT_EQ(shown.Err, "verdanex-cli: cannot open " + c.Path + ": " + c.Reason + "\n");
+    }
+  }
 }
 
 TEST_F(SaveCommands, ASaveOfAnotherLaterReleaseIsNotRead) {

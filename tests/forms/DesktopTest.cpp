@@ -106,16 +106,32 @@ TEST_F(DesktopTest, FilesGivenAtStartOpenInTurnAndOneThatFailsStopsNone) {
   EXPECT_EQ(forms::RecentFiles(), (QStringList{second, first})) << "only the saves that opened";
 }
 
+// What is said about a save named on the command line is said where the
+// command was typed too; about a save dropped, only in the window.
+TEST_F(DesktopTest, AFileFromTheCommandLineThatFailsIsNamedOnStandardError) {
+  const QString missing = PathOf("missing.d2s");
+  const QString failure = "Failed to open file " + missing + ": it is missing.";
+  testing::internal::CaptureStderr();
+  main_->OpenCommandLineFiles({missing});
+  main_->OpenFiles({PathOf("dropped.d2s")});
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "verdanex: " + failure.toStdString() + "\n");
+  ASSERT_EQ(Messages().size(), 2u);
+  ExpectMessage(Messages()[0], failure, "Error");
+}
+
 TEST_F(DesktopTest, SavesDroppedOnTheWindowOpenAsFromTheMenu) {
   const QString first = Save("first.d2s", "First");
   const QString second = Save("second.D2S", "Second");
   uitest::DropOnto(main_->MdiFrame->viewport(), *Files({first, second}));
   EXPECT_EQ(Captions(), (QStringList{first, second}));
 
-  // Over a character window's name: a save dropped there opens, its path is no text for the name.
+  // Over a character window's name: a save dropped there opens (its window
+  // comes to the front: it is open already), its path is no text for the name.
   TMDIChild* window = ActiveCharacter();
   uitest::DropOnto(window->CharNameEdit, *Files({first}));
-  EXPECT_EQ(ChildCount(), 3);
+  EXPECT_EQ(ChildCount(), 2);
+  EXPECT_EQ(ActiveCharacter()->FileName, first);
   EXPECT_EQ(window->CharNameEdit->Text(), "Second");
   EXPECT_EQ(forms::RecentFiles(), (QStringList{first, second}));
 
@@ -127,7 +143,7 @@ TEST_F(DesktopTest, SavesDroppedOnTheWindowOpenAsFromTheMenu) {
     EXPECT_EQ(uitest::DragOnto(target, *Files({notes})), std::nullopt);
     EXPECT_EQ(uitest::DragOnto(target, *Files({first, notes})), std::nullopt);
   }
-  EXPECT_EQ(ChildCount(), 3);
+  EXPECT_EQ(ChildCount(), 2);
   EXPECT_TRUE(Messages().empty());
 }
 

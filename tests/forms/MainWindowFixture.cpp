@@ -20,6 +20,12 @@ TMDIChild* MainWindowTest::Open(const QString& path) {
   return ActiveCharacter();
 }
 
+TMDIChild* MainWindowTest::Open(const fixture::SaveFile& file) {
+  QString name = "hero.d2s";
+  for (int number = 2; main_->WindowOfFile(PathOf(name)); ++number) name = QString("hero-%1.d2s").arg(number);
+  return Open(WriteFile(name, file.Build()));
+}
+
 TMDIChild* MainWindowTest::New() {
   uitest::Trigger(main_->FileNewItem->Action());
   return ActiveCharacter();
@@ -34,4 +40,4 @@ void MainWindowTest::SaveAs(const QString& path) {
 
 TMDIChild* MainWindowTest::ActiveCharacter() const { return qobject_cast<TMDIChild*>(main_->MdiFrame->ActiveChild()); }
 
-fixture::Bytes MainWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record); }
+fixture::Bytes MainWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record()); }

@@ -12,7 +12,9 @@ class MainWindowTest : public uitest::ScratchFilesTest {
 
   // File > Open, answering the dialog with `path`; the active character window after it.
   TMDIChild* Open(const QString& path);
-  TMDIChild* Open(const fixture::SaveFile& file) { return Open(WriteFile("hero.d2s", file.Build())); }
+  // A save already open is not opened again: each one built gets a name no
+  // window holds ("hero.d2s", then "hero-2.d2s"...).
+  TMDIChild* Open(const fixture::SaveFile& file);
   TMDIChild* New();
   void Save();
   // File > Save As, answering the dialog with `path`.

@@ -9,6 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/Application.h"
+#include "ui/CheckBox.h"
 #include "ui/Hint.h"
 
 namespace {
@@ -153,15 +154,28 @@ TEST_F(MainWindowTest, CommandsNeedingAWindowFollowTheChildCount) {
   EXPECT_TRUE(alwaysEnabled());
 }
 
-TEST_F(MainWindowTest, NewMakesAnUnloadedCharacterWindow) {
+// A new window shows its blank record in every control, as if a file of 645
+// zero bytes had been opened: no control keeps a designer's text.
+TEST_F(MainWindowTest, NewShowsItsBlankRecordInEveryControl) {
   TMDIChild* window = New();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Caption(), "JohnDoe");
   EXPECT_EQ(window->FileName, "");
-  EXPECT_EQ(window->CharNameEdit->Text(), "JohnDoe");
-  EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of Items: ");
-  EXPECT_EQ(window->ClassComboBox->ItemIndex(), -1);
+  EXPECT_EQ(window->CharNameEdit->Text(), "");
+  EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 0");
+  EXPECT_EQ(window->ClassComboBox->ItemText(window->ClassComboBox->ItemIndex()), "Amazon");
+  EXPECT_EQ(window->DifficultyComboBox->ItemText(window->DifficultyComboBox->ItemIndex()), "Normal");
+  EXPECT_EQ(window->ActComboBox->ItemIndex(), 0);
+  EXPECT_EQ(window->WayPoint1CheckBox->Caption(), "Rogue Encampment");
+  for (ui::Edit* edit : window->findChildren<ui::Edit*>()) {
+    if (edit != window->CharNameEdit && edit != window->SkillEdit) {
+      EXPECT_EQ(edit->Text(), "0") << edit->objectName().toStdString();
+    }
+  }
+  for (ui::CheckBox* box : window->findChildren<ui::CheckBox*>())
+    EXPECT_FALSE(box->Caption().endsWith("CheckBox")) << box->objectName().toStdString();
   EXPECT_EQ(Image(*window), fixture::Bytes(645, 0));
+  EXPECT_FALSE(window->Modified());
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -209,7 +223,7 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
 
   const QString path = WriteFile("hero.d2s", fixture::SaveFile().Build());
   TMDIChild* window = Open(path);
-  window->Record.Header[100] = 0xAB;
+  window->Record().Header[100] = 0xAB;
   Prompts().AnswerNextDialog(std::nullopt);
   uitest::Trigger(main_->FileSaveAsItem->Action());
   EXPECT_EQ(window->FileName, path);
@@ -233,21 +247,49 @@ TEST_F(MainWindowTest, SaveAsDialogIsDesignedAndStartsAtTheWindowsFile) {
   EXPECT_EQ(window->FileName, PathOf("second.d2s"));
 }
 
-TEST_F(MainWindowTest, OneFileOpenedTwiceGivesTwoIndependentWindows) {
-  const fixture::Bytes original = fixture::SaveFile().Name("Twin").Build();
-  const QString path = WriteFile("hero.d2s", original);
+// Two windows of one file would each save over the other's changes: every
+// way of opening brings the open one to the front instead.
+TEST_F(MainWindowTest, AFileAlreadyOpenComesToTheFrontInsteadOfOpeningTwice) {
+  const QString path = WriteFile("hero.d2s", fixture::SaveFile().Name("Twin").Build());
+  const struct {
+    const char* Name;
+    std::function<void()> Open;
+  } ways[] = {
+      {"File > Open", [&] { Open(path); }},
+      {"File > Open by another name of the file", [&] { Open(PathOf("./hero.d2s")); }},
+      {"Recent Files", [&] { main_->RecentFileClick(path); }},
+      {"a drop or a later start", [&] { main_->OpenFiles({path}); }},
+      {"the command line", [&] { main_->OpenCommandLineFiles({path}); }},
+  };
   TMDIChild* first = Open(path);
-  TMDIChild* second = Open(path);
-  ASSERT_EQ(ChildCount(), 2);
-  ASSERT_NE(first, second);
-  EXPECT_EQ(first->Caption(), path);
-  EXPECT_EQ(second->Caption(), path);
+  uitest::TypeInto(first->CharNameEdit, "Changed");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Name);
+    New();
+    ASSERT_NE(ActiveCharacter(), first);
+    way.Open();
+    EXPECT_EQ(ActiveCharacter(), first);
+    EXPECT_EQ(first->CharNameEdit->Text(), "Changed");
+    EXPECT_EQ(main_->WindowOfFile(path), first);
+  }
+  EXPECT_EQ(ChildCount(), 1 + static_cast<int>(std::size(ways)));
+  EXPECT_TRUE(Messages().empty());
+}
 
-  uitest::TypeInto(second->CharNameEdit, "Other");
-  EXPECT_EQ(first->CharNameEdit->Text(), "Twin");
-  Save();
-  EXPECT_NE(ReadFile(path), original);
-  EXPECT_EQ(Image(*first), original);
+// File > Open takes several saves at once; they open in the order chosen.
+TEST_F(MainWindowTest, OpenTakesSeveralFilesAtOnce) {
+  const QString a = WriteFile("a.d2s", fixture::SaveFile().Name("Alpha").Build());
+  const QString b = WriteFile("b.d2s", fixture::SaveFile().Name("Beta").Build());
+  Prompts().AnswerNextDialog(QStringList{a, PathOf("missing.d2s"), b});
+  uitest::Trigger(main_->FileOpenItem->Action());
+  ASSERT_EQ(Prompts().Dialogs.size(), 1u);
+  EXPECT_TRUE(Prompts().Dialogs[0].Options.MultipleFiles);
+  ASSERT_EQ(ChildCount(), 2);
+  EXPECT_EQ(main_->MdiFrame->Child(0)->Caption(), a);
+  EXPECT_EQ(main_->MdiFrame->Child(1)->Caption(), b);
+  EXPECT_EQ(ActiveCharacter()->FileName, b);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Messages()[0].Text.startsWith("Failed to open file " + PathOf("missing.d2s")));
 }
 
 TEST_F(MainWindowTest, SaveAndSaveAsActOnTheActiveCharacterWindow) {
@@ -280,11 +322,39 @@ TEST_F(MainWindowTest, TheSavedWindowStaysActiveWhenTheMainWindowIsActivatedAgai
   EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget())) << "the keyboard stays in the saved window";
 }
 
-TEST_F(MainWindowTest, SaveOnANewWindowCannotWrite) {
-  New();
+// A window never saved has no file to save to: Save (its menu item, its
+// button, Ctrl+S) asks where, as Save As does.
+TEST_F(MainWindowTest, SaveOnANewWindowAsksWhereAsSaveAsDoes) {
+  const struct {
+    const char* Name;
+    std::function<void()> Save;
+  } ways[] = {
+      {"File > Save", [&] { Save(); }},
+      {"the save button", [&] { uitest::Click(main_->SaveBtn); }},
+      {"Ctrl+S", [&] { uitest::PressKey(Qt::Key_S, Qt::ControlModifier); }},
+  };
+  int saved = 0;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Name);
+    Prompts().Dialogs.clear();
+    TMDIChild* window = New();
+    uitest::CommitText(window->LevelEdit, "9");
+    const QString path = PathOf(QString("new-%1.d2s").arg(++saved));
+    Prompts().AnswerNextDialog(path);
+    way.Save();
+    ASSERT_EQ(Prompts().Dialogs.size(), 1u);
+    EXPECT_EQ(Prompts().Dialogs[0].Kind, ui::DialogKind::Save);
+    EXPECT_EQ(Prompts().Dialogs[0].Options.Title, "Save character as...");
+    EXPECT_EQ(window->FileName, path);
+    EXPECT_EQ(ReadFile(path), Image(*window));
+    EXPECT_FALSE(window->Modified());
+  }
+  // Cancelled, nothing is written and nothing is said.
+  TMDIChild* window = New();
+  Prompts().AnswerNextDialog(std::nullopt);
   Save();
-  ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "Could not write to the specified path", "Error saving the character");
+  EXPECT_EQ(window->FileName, "");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainWindowTest, CloseClosesOnlyTheActiveWindow) {

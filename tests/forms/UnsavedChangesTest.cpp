@@ -76,11 +76,10 @@ TEST_F(UnsavedChangesTest, ANewWindowStartsUnmarkedAndAFailedSaveKeepsTheMark) {
   EXPECT_EQ(window->DiskBytes, ReadFile(PathOf("new.d2s")));
 }
 
-// The mark belongs to the window; a second window of the same file has its own.
-TEST_F(UnsavedChangesTest, TwoWindowsOfOneFileAreMarkedApart) {
-  const QString path = WriteFile("hero.d2s", SaveFile().Build());
-  TMDIChild* first = Open(path);
-  TMDIChild* second = Open(path);
+// The mark belongs to the window; another window has its own.
+TEST_F(UnsavedChangesTest, TwoWindowsAreMarkedApart) {
+  TMDIChild* first = Open(WriteFile("a.d2s", SaveFile().Build()));
+  TMDIChild* second = Open(WriteFile("b.d2s", SaveFile().Build()));
   uitest::CommitText(second->GoldPersonEdit, "100");
   ExpectMarked(first, false);
   ExpectMarked(second, true);
@@ -91,7 +90,7 @@ TEST_F(UnsavedChangesTest, ReturnCommitsTheTypedValueAndKeepsTheFocus) {
   uitest::TypeInto(window->StrengthEdit, "77");
   ExpectMarked(window, false);  // typed, not yet committed
   uitest::PressKey(Qt::Key_Return);
-  EXPECT_EQ(window->Record.Get(model::Header::Strength), 77);
+  EXPECT_EQ(window->Record().Get(model::Header::Strength), 77);
   ExpectMarked(window, true);
   EXPECT_TRUE(window->StrengthEdit->hasFocus());
 
@@ -100,5 +99,5 @@ TEST_F(UnsavedChangesTest, ReturnCommitsTheTypedValueAndKeepsTheFocus) {
   uitest::PressKey(Qt::Key_Return);
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'x' is not a valid integer value.");
-  EXPECT_EQ(window->Record.Get(model::Header::Strength), 77);
+  EXPECT_EQ(window->Record().Get(model::Header::Strength), 77);
 }

@@ -33,6 +33,10 @@ class OrderedPrompts final : public ui::Prompts {
     Shown("open: " + options.Title);
     return answers_.OpenFileName(options);
   }
+  QStringList OpenFileNames(const ui::FileDialogOptions& options) override {
+    Shown("open: " + options.Title);
+    return answers_.OpenFileNames(options);
+  }
   std::optional<QString> SaveFileName(const ui::FileDialogOptions& options) override {
     Shown("save: " + options.Title);
     return answers_.SaveFileName(options);
