@@ -53,8 +53,8 @@ void TLaterItemEditForm::ItemsReplaced() {
 }
 
 Place TLaterItemEditForm::PlaceOfCell(Area where, int col, int row) {
-  // The belt's first four slots are its bottom row, as the game shows them.
-  if (where == Area::Belt) return {Area::Belt, (3 - row) * 4 + col, 0};
+  // Slot row * 4 + column, as the first release's belt grid and verdanex-cli number it.
+  if (where == Area::Belt) return {Area::Belt, row * 4 + col, 0};
   return {where, col, row};
 }
 

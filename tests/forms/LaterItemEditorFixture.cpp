@@ -40,7 +40,6 @@ const model::items::Item* LaterItemEditorTest::PlayerItemAt(model::items::Place 
 
 void LaterItemEditorTest::DropCell(ui::DrawGrid* from, QPoint fromCell, ui::DrawGrid* to, QPoint toCell) {
   const auto found = std::ranges::find(editor_->Grids(), from, &TLaterItemEditForm::PlaceGrid::Grid);
-  // The belt's cells are numbered otherwise; its items are dragged by their shape-less slots in no test.
   const TLaterItemEditForm::Choice pressed{found->List, {found->Where, fromCell.x(), fromCell.y()}};
   std::unique_ptr<QMimeData> data(editor_->DragDataOf(pressed));
   uitest::DropOnto(to, *data, CellCentre(to, toCell.x(), toCell.y()));

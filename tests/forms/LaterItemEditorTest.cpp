@@ -5,6 +5,9 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <sstream>
+
+#include "Cli.h"
 #include "LaterItemEditorFixture.h"
 #include "model/items/ItemFiles.h"
 
@@ -180,4 +183,43 @@ TEST_F(LaterItemEditorTest, DurabilityIsOneStepWithinItsWidthAndAnUnchangedValue
   EXPECT_EQ(document_->Steps, std::vector<QString>{"Durability"});
   EXPECT_EQ(PlayerItemAt(LeatherArmour)->Facts.Durability, 7);
   EXPECT_EQ(editor_->DurabilityEdit->Text(), "7");
+}
+
+TEST_F(LaterItemEditorTest, GivesTheBytesOfTheSameEditsThroughTheCommandLineAndUndoGivesTheSaveBack) {
+  REQUIRE_REAL_SAVES();
+  const fixture::Bytes original = fixture::RealSave("sets.d2s");
+  Open("sets.d2s");
+  DropCell(editor_->InventoryGrid, {3, 1}, editor_->InventoryGrid, {0, 1});  // the armour, moved
+  ClickCell(editor_->InventoryGrid, 4, 0);                                  // an amulet, exported and deleted
+  Prompts().AnswerNextDialog(PathOf("window.d2i"));
+  uitest::Click(editor_->SaveButton);
+  Prompts().AnswerNextQuestion(ui::Answer::Yes);
+  uitest::PressKey(Qt::Key_Delete);
+  ClickCell(editor_->StashGrid, 0, 0);  // and loaded back into the stash
+  Prompts().AnswerNextDialog(PathOf("window.d2i"));
+  uitest::Click(editor_->LoadButton);
+  ASSERT_EQ(document_->Steps, (std::vector<QString>{"Move item", "Delete item", "Load item"}));
+  ASSERT_TRUE(Messages().empty());
+
+  const std::string save = WriteFile("cli.d2s", original).toStdString();
+  const std::string item = PathOf("cli.d2i").toStdString();
+  const std::vector<std::vector<std::string>> commands{
+      {"item", "move", save, "inventory:3,1", "inventory:0,1"},
+      {"item", "export", save, "inventory:4,0", "-o", item},
+      {"item", "delete", save, "inventory:4,0"},
+      {"item", "import", save, "stash:0,0", item},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunCli(command, {in, out, err}), 0) << command[1] << ": " << err.str();
+  }
+  EXPECT_EQ(ReadFile(PathOf("window.d2i")), ReadFile(PathOf("cli.d2i")));
+  EXPECT_EQ(model::EncodeEditedV96Record(document_->Record), ReadFile(PathOf("cli.d2s")));
+
+  for (int step = 0; step < 3; ++step) document_->Undo(*editor_);
+  EXPECT_EQ(model::EncodeEditedV96Record(document_->Record), original);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 3, 1), Navy);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 4, 0), Navy);
+  EXPECT_EQ(CellColor(editor_->StashGrid, 0, 0), Gray) << "still chosen, and empty again";
 }
