@@ -6,6 +6,7 @@
 #include "ItemPlaces.h"
 #include "itemedit.h"
 #include "model/items/ItemPlaces.h"
+#include "model/items/SharedStash.h"
 #include "ui/Application.h"
 
 using model::items::Area;
@@ -16,26 +17,27 @@ TLaterItemEditForm::TLaterItemEditForm(forms::ItemDocument* document)
     : Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
   static int serials = 0;
   serial_ = ++serials;
-  model::items::ItemListsRead read = Document->ReadItemLists();
-  if (read.Lists) lists_ = std::move(read.Lists);
-  CreateControls();
-  if (!lists_) return;
-  SetTabOrder();
-  WireEvents();
+  SetCaption(TItemEditForm::DesignedCaption);
 }
 
 TLaterItemEditForm::~TLaterItemEditForm() = default;
 
+// The places depend on the lists, so the controls come once they are read
+// (and once a document that derives from this window is whole).
 void TLaterItemEditForm::FormCreate() {
-  if (!lists_) {
-    const QString reason = QString::fromStdString(Document->ReadItemLists().Reason);
+  model::items::ItemListsRead read = Document->ReadItemLists();
+  if (!read.Lists) {
     ui::Application().CurrentPrompts().Message(
-        "The items of " + Document->ItemFileName() + " cannot be read, so they cannot be shown: " + reason +
-            ". Nothing was changed.",
+        "The items of " + Document->ItemFileName() + " cannot be read, so they cannot be shown: " +
+            QString::fromStdString(read.Reason) + ". Nothing was changed.",
         "Items not read", ui::MessageIcon::None);
     Close();
     return;
   }
+  lists_ = std::move(read.Lists);
+  CreatePlaces();
+  SetTabOrder();
+  WireEvents();
   ShowCaption();
   ShowChosen();
 }
@@ -94,6 +96,8 @@ void TLaterItemEditForm::Choose(const Choice& place) {
 
 void TLaterItemEditForm::ShowChosen() {
   ShowDetails(ChosenItem());
+  for (std::size_t tab = 0; tab < GoldEdits.size(); ++tab)
+    GoldEdits[tab]->SetText(QString::number(model::items::StashGold(lists_->Lists[tab])));
   for (const PlaceGrid& grid : grids_) grid.Grid->update();
   for (const PlaceShape& shape : shapes_) {
     const Choice place{shape.List, {Area::Body, shape.Slot, 0}};

@@ -18,6 +18,7 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
+#include "ui/PageControl.h"
 #include "ui/Shape.h"
 #include "ui/ShapeGroup.h"
 
@@ -26,8 +27,9 @@ class QMimeData;
 class TLaterItemEditForm : public ui::Form {
   Q_OBJECT
  public:
-  // The lists are read in FormCreate; a document whose lists cannot be read
-  // is told so, and the window closes before it shows.
+  // The lists are read in FormCreate, and the places made for them; a
+  // document whose lists cannot be read is told so, and the window closes
+  // before it shows.
   explicit TLaterItemEditForm(forms::ItemDocument* document);
   ~TLaterItemEditForm() override;
 
@@ -52,16 +54,21 @@ class TLaterItemEditForm : public ui::Form {
     int Slot;
   };
 
-  ui::Label* InventoryLabel;
-  ui::DrawGrid* InventoryGrid;
-  ui::Label* StashLabel;
-  ui::DrawGrid* StashGrid;
-  ui::Label* CubeLabel;
-  ui::DrawGrid* CubeGrid;
-  ui::Label* BeltLabel;
-  ui::DrawGrid* BeltGrid;
-  ui::ShapeGroup* EquippedGroupBox;
-  ui::ShapeGroup* MercenaryGroupBox;
+  // A character's places.
+  ui::Label* InventoryLabel = nullptr;
+  ui::DrawGrid* InventoryGrid = nullptr;
+  ui::Label* StashLabel = nullptr;
+  ui::DrawGrid* StashGrid = nullptr;
+  ui::Label* CubeLabel = nullptr;
+  ui::DrawGrid* CubeGrid = nullptr;
+  ui::Label* BeltLabel = nullptr;
+  ui::DrawGrid* BeltGrid = nullptr;
+  ui::ShapeGroup* EquippedGroupBox = nullptr;
+  ui::ShapeGroup* MercenaryGroupBox = nullptr;
+  // A shared stash has its tabs instead: each a grid and its gold.
+  ui::PageControl* StashTabs = nullptr;
+  std::vector<ui::DrawGrid*> TabGrids;
+  std::vector<ui::Edit*> GoldEdits;
 
   ui::Label* NameLabel;
   ui::Label* NameText;
@@ -103,6 +110,7 @@ class TLaterItemEditForm : public ui::Form {
   // Handlers, named after control and event.
   void GridSelectCell(const PlaceGrid& grid, int col, int row);
   void ShapeMouseDown(const PlaceShape& shape);
+  void GoldEditExit(int tab);
   void DurabilityEditExit();
   void QuantityEditExit();
   void LoadButtonClick();
@@ -117,15 +125,16 @@ class TLaterItemEditForm : public ui::Form {
   // read again, and the chosen place shows what lies there now.
   void ItemsReplaced();
   // The caption names the document's file, as the first release's does.
-  void ShowCaption();
+  virtual void ShowCaption();
 
  protected:
   void FormCreate() override;
 
  private:
   // The layout (LaterItemEditLayout.cpp): the places for these lists, then the rest.
-  void CreateControls();
   void CreatePlaces();
+  void CreateCharacterPlaces();
+  void CreateStashPlaces();
   void CreateDetails(int left);
   void SetTabOrder();
   void WireEvents();
