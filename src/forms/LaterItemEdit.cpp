@@ -2,6 +2,7 @@
 // body slots, choosing a place and showing the item chosen.
 #include "LaterItemEdit.h"
 
+#include "ChildWin.h"
 #include "ItemFactsText.h"
 #include "ItemPlaces.h"
 #include "itemedit.h"
@@ -13,11 +14,20 @@ using model::items::Area;
 using model::items::Item;
 using model::items::Place;
 
+TLaterItemEditForm::TLaterItemEditForm(TMDIChild* characterWindow, std::unique_ptr<forms::ItemDocument> document)
+    : TLaterItemEditForm(document.get()) {
+  CharacterWindow = characterWindow;
+  ownedDocument_ = std::move(document);
+}
+
 TLaterItemEditForm::TLaterItemEditForm(forms::ItemDocument* document)
-    : Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
+    : TItemWindow(nullptr), Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
   static int serials = 0;
   serial_ = ++serials;
   SetCaption(TItemEditForm::DesignedCaption);
+  OnClose = [this] {
+    if (CharacterWindow) CharacterWindow->ItemEditWindow = nullptr;
+  };
 }
 
 TLaterItemEditForm::~TLaterItemEditForm() = default;

@@ -6,10 +6,12 @@
 // document (ItemDocument.h), saved with the character.
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "ItemDocument.h"
+#include "ItemWindow.h"
 #include "model/items/ItemLists.h"
 #include "ui/Button.h"
 #include "ui/DrawGrid.h"
@@ -24,12 +26,14 @@
 
 class QMimeData;
 
-class TLaterItemEditForm : public ui::Form {
+class TLaterItemEditForm : public TItemWindow {
   Q_OBJECT
  public:
   // The lists are read in FormCreate, and the places made for them; a
   // document whose lists cannot be read is told so, and the window closes
   // before it shows.
+  // The document of a character window, which the window owns, or one that outlives it.
+  TLaterItemEditForm(TMDIChild* characterWindow, std::unique_ptr<forms::ItemDocument> document);
   explicit TLaterItemEditForm(forms::ItemDocument* document);
   ~TLaterItemEditForm() override;
 
@@ -123,7 +127,7 @@ class TLaterItemEditForm : public ui::Form {
 
   // The document's records were replaced (an undo, a reload): the lists are
   // read again, and the chosen place shows what lies there now.
-  void ItemsReplaced();
+  void ItemsReplaced() override;
   // The caption names the document's file, as the first release's does.
   virtual void ShowCaption();
 
@@ -158,6 +162,7 @@ class TLaterItemEditForm : public ui::Form {
   void CommitNumber(ui::Edit* edit, int (*set)(model::items::ItemLists&, model::items::Item&, int),
                     const QString& step);
 
+  std::unique_ptr<forms::ItemDocument> ownedDocument_;
   std::optional<model::items::ItemLists> lists_;
   std::vector<PlaceGrid> grids_;
   std::vector<PlaceShape> shapes_;

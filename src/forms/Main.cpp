@@ -219,7 +219,7 @@ void TMainForm::UpdateUndoItems() {
 TMDIChild* TMainForm::ActiveCharacterWindow() const {
   ui::Form* active = MdiFrame->ActiveChild();
   if (auto* character = qobject_cast<TMDIChild*>(active)) return character;
-  if (auto* editor = qobject_cast<TItemEditForm*>(active)) return editor->CharacterWindow;
+  if (auto* editor = qobject_cast<TItemWindow*>(active)) return editor->CharacterWindow;
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "CliRun.h"
 #include "ItemBitsBuilder.h"
 #include "RealSaves.h"
+#include "V96SaveBuilder.h"
 #include "core/ListPlaces.h"
 #include "model/items/ItemFiles.h"
 
@@ -161,7 +162,7 @@ TEST_F(LaterItemCommands, AStashShowsChecksMovesAndBuildsFromItsDump) {
   broken[16] = 3;  // the first tab's size
   const Outcome checked = Shell({"check", WriteFile("broken.d2i", broken)});
   EXPECT_EQ(checked.Code, 1);
-  EXPECT_TRUE(checked.Out.starts_with("stash: stash tab 1 at byte 0 gives its size as 3")) << checked.Out;
+  EXPECT_TRUE(checked.Out.starts_with("fault: stash: stash tab 1 at byte 0 gives its size as 3")) << checked.Out;
 }
 
 TEST_F(LaterItemCommands, AnItemGoesOnlyIntoAFileOfItsOwnVersion) {
@@ -185,6 +186,63 @@ TEST_F(LaterItemCommands, DumpAndBuildGiveEveryRealSaveBack) {
     ASSERT_EQ(Shell({"dump", save, "-o", PathOf("save.json")}).Code, 0);
     ASSERT_EQ(Shell({"build", PathOf("save.json"), "-o", PathOf("built.d2s")}).Code, 0);
     EXPECT_EQ(ReadFile(PathOf("built.d2s")), fixture::RealSave(name));
+  }
+}
+
+}  // namespace
+}  // namespace clitest
+
+namespace clitest {
+namespace {
+
+// A Resurrected expansion character with a mercenary: a helm and a key in
+// the inventory, a potion in the belt, and the mercenary's axe.
+Bytes ResurrectedSave(std::uint32_t version) {
+  RecordFields helm;
+  helm.Code = "cap";
+  helm.StoredDefence = 13;
+  helm.MaxDurability = 12;
+  helm.Durability = 9;
+  RecordFields axe;
+  axe.Code = "hax";
+  axe.Location = 1;
+  axe.Slot = 4;
+  axe.X = 4;
+  axe.Store = 0;
+  axe.MaxDurability = 28;
+  axe.Durability = 28;
+  const Bytes run = BuildRun(CharacterRun()
+                                 .WithPlayer(ListBytes({BuildRecord(helm), BuildRecord(Key(5, 0)),
+                                                        BuildRecord(Simple(Layout::Resurrected, "hp1", 2, 0, 0, 0))}))
+                                 .WithMercenary(ListBytes({BuildRecord(axe)})));
+  return fixture::v96::V96Save()
+      .Dword(4, version)
+      .Byte(fixture::v96::StatusAt, 0x20)
+      .Dword(179, 0x1234)
+      .RawTail(run)
+      .Build();
+}
+
+class ResurrectedItemCommands : public CliTest {};
+
+TEST_F(ResurrectedItemCommands, ASaveOfEachVersionListsMovesAndReadsAgain) {
+  for (const std::uint32_t version : {97u, 98u, 99u}) {
+    SCOPED_TRACE(version);
+    const std::string save = WriteFile("hero.d2s", ResurrectedSave(version));
+    const Outcome listed = Shell({"item", "list", save});
+    ASSERT_EQ(listed.Code, 0) << listed.Err;
+    EXPECT_EQ(listed.Out,
+              "inventory:0,0\tcap\tCap\tnormal\n"
+              "stash:5,0\tkey\tKey\tnormal\n"
+              "belt:0,0\thp1\tMinor Healing Potion\tsimple\n"
+              "mercenary:weapon\thax\tHand Axe\tnormal\n");
+    ASSERT_EQ(Shell({"item", "move", save, "inventory:0,0", "stash:8,8"}).Code, 0);
+    ASSERT_EQ(Shell({"item", "move", save, "mercenary:weapon", "equipped:weapon2"}).Code, 0);
+    EXPECT_NE(Shell({"show", save}).Out.find("(stash 2, belt 1, body 1)"), std::string::npos);
+    const Outcome dumped = Shell({"dump", save, "-o", PathOf("hero.json")});
+    ASSERT_EQ(dumped.Code, 0) << dumped.Err;
+    ASSERT_EQ(Shell({"build", PathOf("hero.json"), "-o", PathOf("built.d2s")}).Code, 0);
+    EXPECT_EQ(ReadFile(PathOf("built.d2s")), ReadFile(save));
   }
 }
 

@@ -28,7 +28,7 @@ TMDIChild* ItemEditorTest::OpenCharacter(const fixture::Bytes& file, const QStri
 TItemEditForm* ItemEditorTest::OpenEditor() {
   uitest::Click(character_->ItemEditButton);
   uitest::ProcessEvents();
-  editor_ = character_->ItemEditWindow;
+  editor_ = qobject_cast<TItemEditForm*>(character_->ItemEditWindow);
   EXPECT_NE(editor_, nullptr);
   return editor_;
 }
@@ -70,7 +70,7 @@ bool ItemEditorTest::ShowsFocusFrame(QWidget* control, QRect bounds) {
   return white > all / 3 && black > all / 3;
 }
 
-fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record); }
+fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record()); }
 
 void ItemEditorTest::LoadItem(const fixture::Bytes& file, const QString& name) {
   Prompts().AnswerNextDialog(WriteFile(name, file));
