@@ -74,7 +74,8 @@ void TLaterItemEditForm::CreatePlaces() {
   CreateDetails(detailsLeft);
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     bottom = std::max(bottom, control->geometry().bottom());
-  SetDesignSize(detailsLeft + 296, bottom + 12);
+  // The design size is the outer one, the window's title bar and frame included.
+  SetDesignSize(detailsLeft + 296, bottom + 40);
   const QString extension = QString::fromLatin1(model::items::ItemFileExtension(*lists_->Format).data());
   OpenDialog1 = DesignedOpenDialog(extension);
   SaveDialog1 = DesignedSaveDialog(extension);
