@@ -169,14 +169,22 @@ void TMainForm::CreateFrame() {
 void TMainForm::FormCreate() {
   OnCloseQuery = [this] { return FormCloseQuery(); };
   ui::Application().OnHint = [this] { ShowStatusHint(); };
-  MdiFrame->OnActiveChildChange = [this] { UpdateMenuItems(); };
+  MdiFrame->OnActiveChildChange = [this] {
+    UpdateMenuItems();
+    ShowStatusHint();
+  };
   UpdateMenuItems();
   // Another copy of the program may have used a file since.
   File1->OnPopup = [this] { UpdateRecentFilesMenu(); };
   UpdateRecentFilesMenu();
 }
 
-void TMainForm::ShowStatusHint() { StatusBar->SetSimpleText(ui::Application().Hint()); }
+// Without a hint to show, the line names the release of the active character.
+void TMainForm::ShowStatusHint() {
+  const QString hint = ui::Application().Hint();
+  const TMDIChild* character = hint.isEmpty() && MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
+  StatusBar->SetSimpleText(character ? character->ReleaseText() : hint);
+}
 
 // Everything that needs a document follows one fact: whether a child is open.
 void TMainForm::UpdateMenuItems() {
