@@ -26,11 +26,16 @@ SaveImage BuildImage(const Json& document) {
   return BuildV96(document);
 }
 
+// The file, then the line and column, then what is wrong.
+CommandFailure DocumentFailure(const std::string& path, const DocumentError& error, std::string_view text) {
+  return CommandFailure(FileProblem, ShownPath(path) + ": " + PlacedMessage(error, text));
+}
+
 SaveImage Build(const std::string& path, std::string_view text) {
   try {
     return BuildImage(ParseJsonText(text));
   } catch (const DocumentError& error) {
-    throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
+    throw DocumentFailure(path, error, text);
   }
 }
 
@@ -53,7 +58,7 @@ std::vector<std::uint8_t> BuildDocumentFile(const std::string& path, const Conso
     if (document.is_object() && document.contains("kind") && document["kind"] == StashKind) return BuildStash(document);
     return EncodeImage(BuildImage(document));
   } catch (const DocumentError& error) {
-    throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
+    throw DocumentFailure(path, error, TextOf(text));
   }
 }
 

@@ -92,7 +92,7 @@ TEST_F(V96Commands, BuildSaysWhereADocumentIsWrongAndWritesNothing) {
   text.replace(text.find("\"level\": 12"), 11, "\"level\": 200");
   const Outcome built = Shell({"build", WriteText("bad.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
-  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("bad.json") + ": level: 200 is out of range 0 to 127; nothing was written\n");
+  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("bad.json") + ": line 15, column 3: level: 200 is out of range 0 to 127; nothing was written\n");
   EXPECT_FALSE(Exists(PathOf("out.d2s")));
 }
 
@@ -102,9 +102,9 @@ TEST_F(V96Commands, BuildNamesTheVersionsItKnows) {
   const Outcome built = Shell({"build", WriteText("later.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
   EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") +
-                           ": version: expected one of the versions 71 (1.00–1.06), 87 (1.07), 89 (1.08), 92 (1.09), "
-                           "96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected 2.7); nothing was "
-                           "written\n");
+                           ": line 3, column 3: version: expected one of the versions 71 (1.00–1.06), 87 (1.07), 89 "
+                           "(1.08), 92 (1.09), 96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected "
+                           "2.7); nothing was written\n");
 }
 
 TEST_F(V96Commands, DiffListsWhatDiffersAndExitsWithOne) {

@@ -167,6 +167,36 @@ TEST_F(DiskChangesTest, TheItemEditorFollowsALoadedBackup) {
   EXPECT_TRUE(window->Modified());
 }
 
+// The game saves the character while the window's save is being written:
+// the check just before the rename sees it, and the game's file stays, also
+// after the person said to save over an earlier change.
+TEST_F(DiskChangesTest, AFileTheGameWritesDuringTheSaveIsNotReplaced) {
+  for (const bool askedFirst : {false, true}) {
+    SCOPED_TRACE(askedFirst);
+    Prompts().Messages.clear();
+    const QString path = WriteFile("hero.d2s", WithStrength(1));
+    TMDIChild* window = Open(path);
+    uitest::CommitText(window->StrengthEdit, "2");
+    if (askedFirst) {
+      WriteFile("hero.d2s", WithStrength(40));
+      Prompts().AnswerNextQuestion(ui::Answer::Save);
+    }
+    {
+      fixture::DiskInUse meanwhile(std::make_unique<fixture::DiskDoing>([&] { WriteFile("hero.d2s", WithStrength(50)); }));
+      Save();
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    ExpectMessage(Messages()[0],
+                  path + " changed on disk while it was being saved, perhaps by the game. Nothing was saved. The file "
+                         "on disk was not changed.",
+                  "Error saving the character");
+    EXPECT_EQ(ReadFile(path), WithStrength(50));
+    EXPECT_TRUE(window->Modified());
+    EXPECT_TRUE(BackupNames().isEmpty());
+    window->Close();
+  }
+}
+
 // The game saved the character meanwhile: the save asks, and Cancel keeps the
 // game's file. Content counts, not the time: the same bytes written again are no change.
 TEST_F(DiskChangesTest, ASaveOverAFileChangedOnDiskAsksFirst) {

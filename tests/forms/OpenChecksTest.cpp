@@ -84,6 +84,42 @@ TEST_F(OpenChecksTest, AFileOfAnotherKindIsOpenedOnlyWhenThePersonSaysSo) {
   EXPECT_EQ(ChildCount(), 1) << "only the Yes opened a window";
 }
 
+// A save shorter than its header and the fields its flags announce gets the
+// question other strange files get, saying where it ends; No is the default.
+TEST_F(OpenChecksTest, ACutShortSaveIsOpenedOnlyWhenThePersonSaysSo) {
+  const fixture::Bytes whole = SaveFile().Dword(fixture::VersionOffset, 71).With(fixture::Optional::GoldInStash, 9).Items(1).Build();
+  const struct {
+    std::size_t Size;
+    QString Where;
+  } cases[] = {
+      {8, "it ends after 8 bytes, inside its 581-byte header"},
+      {580, "it ends after 580 bytes, inside its 581-byte header"},
+      {581, "it ends after 581 bytes, but its header and the fields it announces take 649"},
+      {648, "it ends after 648 bytes, but its header and the fields it announces take 649"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    const QString path = WriteFile(QString("cut%1.d2s").arg(c.Size), fixture::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.Size)));
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+      Prompts().Questions.clear();
+      Prompts().AnswerNextQuestion(answer);
+      const int before = ChildCount();
+      Open(path);
+      ASSERT_EQ(Prompts().Questions.size(), 1u);
+      const ui::Question& question = Prompts().Questions[0];
+      EXPECT_EQ(question.Text, path + " is cut short: " + c.Where + ". Open it anyway?");
+      EXPECT_EQ(question.Caption, "File cut short");
+      EXPECT_EQ(question.Buttons, (std::vector{ui::Answer::Yes, ui::Answer::No}));
+      EXPECT_EQ(question.Default, ui::Answer::No);
+      EXPECT_EQ(ChildCount(), before + (answer == ui::Answer::Yes)) << "only the Yes opens a window";
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+  Prompts().Questions.clear();
+  Open(WriteFile("whole.d2s", fixture::Bytes(whole.begin(), whole.end() - 27)));
+  EXPECT_TRUE(Prompts().Questions.empty()) << "a save without items is whole";
+}
+
 TEST_F(OpenChecksTest, ShortFilesAndFirstReleaseSavesOpenWithoutAWord) {
   for (const fixture::Bytes& bytes : {fixture::Bytes{}, fixture::Bytes{0x55, 0xAA, 0x55, 0xAA, 96, 0, 0},
                                       SaveFile().Build(), SaveFile().Dword(fixture::VersionOffset, 71).Items(3).Build()})
