@@ -237,7 +237,7 @@ void CheckClass(const Subject& s, Severity rating, Findings& out) {
   if (s.File.size() < layout.ClassOffset + layout.ClassSize) return;
   if (layout.ClassSize == 1) {
     for (const auto& [offset, value] : {std::pair<std::size_t, int>{41, 16}, {42, 30}})
-      if (s.File[offset] != value)
+      if (offset < s.File.size() && s.File[offset] != value)
         out.push_back({rating, RawHeader(offset), "Byte " + std::to_string(offset) + " holds " +
                                                       std::to_string(s.File[offset]) + "; it is always " +
                                                       std::to_string(value) + "."});
