@@ -139,6 +139,7 @@ constexpr std::size_t ItemsPerRead = 64;
 
 void ReadItems(ByteSource& source, CharacterRecord& record) {
   std::array<std::uint8_t, ItemsPerRead * ItemRecordSize> run;
+  record.Items.reserve(record.ItemCount);  // a good guess at the records that follow
   for (;;) {
     const std::size_t delivered = source.Read(run);
     const std::size_t whole = delivered / ItemRecordSize;
