@@ -234,10 +234,11 @@ void CheckStream(const Subject& s, Severity rating, Findings& out) {
 
 void CheckClass(const Subject& s, Severity rating, Findings& out) {
   const LaterLayout& layout = *s.Layout;
-  if (s.File.size() < layout.ClassOffset + layout.ClassSize) return;
+  const std::size_t needed = std::max({layout.ClassOffset + layout.ClassSize, layout.StatusOffset + 1, std::size_t{43}});
+  if (s.File.size() < needed) return;
   if (layout.ClassSize == 1) {
     for (const auto& [offset, value] : {std::pair<std::size_t, int>{41, 16}, {42, 30}})
-      if (offset < s.File.size() && s.File[offset] != value)
+      if (s.File[offset] != value)
         out.push_back({rating, RawHeader(offset), "Byte " + std::to_string(offset) + " holds " +
                                                       std::to_string(s.File[offset]) + "; it is always " +
                                                       std::to_string(value) + "."});
