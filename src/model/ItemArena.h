@@ -1,5 +1,5 @@
 #pragma once
-// Where item records live: slots of one size in blocks of 64 KiB, so that an
+// Where item records live: slots of one size in blocks of 16 KiB, so that an
 // item costs its own bytes and no heap block of its own, and a record never
 // moves while it lives. A freed slot waits behind every slot freed before it
 // and is poisoned for AddressSanitizer until it is taken again, so a use of a
@@ -11,7 +11,7 @@ namespace model {
 
 class ItemArena {
  public:
-  static constexpr std::size_t BlockSize = 64 * 1024;
+  static constexpr std::size_t BlockSize = 16 * 1024;
   static constexpr std::size_t SlotSize = 48;
 
   // A slot of `size` bytes (the size of the one record type kept here); larger
