@@ -10,6 +10,7 @@
 #include "OpenChecks.h"
 #include "SaveFailures.h"
 #include "StatText.h"
+#include "LaterItemEdit.h"
 #include "itemedit.h"
 #include "CharacterImage.h"
 #include "storage/Characters.h"
@@ -96,6 +97,7 @@ void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
 void TMDIChild::ShowLoadedRecord() {
   ShowRecord();
   if (ItemEditWindow) ItemEditWindow->ItemsReplaced();
+  if (LaterItemWindow) LaterItemWindow->ItemsReplaced();
 }
 
 void TMDIChild::ShowRecord() {
@@ -211,6 +213,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
 
 void TMDIChild::FormClose() {
   if (TItemEditForm* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
+  if (LaterItemWindow) LaterItemWindow->Close();
   if (auto* record = std::get_if<model::CharacterRecord>(&Image)) record->Items.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The character window: one open save file, its controls, and the handlers by
 // which each control reads and changes the record.
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -10,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "ItemDocument.h"
 #include "model/Character.h"
 #include "model/CharacterChecks.h"
 #include "model/CharacterRecord.h"
@@ -25,8 +27,9 @@
 #include "storage/SaveImage.h"
 
 class TItemEditForm;
+class TLaterItemEditForm;
 
-class TMDIChild : public ui::Form {
+class TMDIChild : public ui::Form, public forms::ItemDocument {
   Q_OBJECT
  public:
   // An empty FileName makes a new character; otherwise FormCreate loads the file.
@@ -83,6 +86,11 @@ class TMDIChild : public ui::Form {
   // with the history's images.
   model::ChunkedBytes DiskBytes;
   TItemEditForm* ItemEditWindow = nullptr;
+  // A later release's item editor, over this window as its document.
+  QPointer<TLaterItemEditForm> LaterItemWindow;
+  QString ItemFileName() const override { return ShownFileName(); }
+  model::items::ItemListsRead ReadItemLists() const override;
+  void StoreItemLists(const model::items::ItemLists& lists, const QString& step) override;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
   bool UpdatingStatusBoxes = false;
@@ -291,4 +299,6 @@ class TMDIChild : public ui::Form {
   // While a restored image is shown, showing it must not write it.
   bool RestoringRecord = false;
   std::unique_ptr<model::Character> character_;
+  // The name of the next step, where the change names it itself (the item editor's).
+  QString namedStep_;
 };

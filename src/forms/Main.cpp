@@ -230,6 +230,7 @@ TMDIChild* TMainForm::ActiveCharacterWindow() const {
   ui::Form* active = MdiFrame->ActiveChild();
   if (auto* character = qobject_cast<TMDIChild*>(active)) return character;
   if (auto* editor = qobject_cast<TItemEditForm*>(active)) return editor->CharacterWindow;
+  if (auto* items = qobject_cast<TLaterItemEditForm*>(active)) return dynamic_cast<TMDIChild*>(items->Document);
   return nullptr;
 }
 

@@ -67,6 +67,8 @@ ReleaseTables TablesOf(std::uint32_t version) {
   tables.Quests = TheLists().Quests;
   tables.CowLevelQuest = CowLevelQuestIndex();
   tables.HasProgression = true;
+  // The item lists of 1.10-1.14d are read record by record; the others are carried as one run.
+  tables.EditsItems = version == v96::FileVersion;
   return tables;
 }
 
