@@ -189,7 +189,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   std::optional<QString> failure;
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = storage::EncodeSaveImage(Image);
+    bytes = forms::SavedBytes(Image);
     failure = WriteSaveFile(*this, path, bytes, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ChildWin.h"
+#include "CharacterImage.h"
 #include "ScopedFlag.h"
 #include "StepNames.h"
 #include "model/CharacterChecks.h"
@@ -70,7 +71,7 @@ QString ShownField(const TMDIChild& window, const model::CheckFinding& finding) 
 }  // namespace
 
 std::vector<model::CheckFinding> TMDIChild::Findings() const {
-  return model::CheckSave(storage::EncodeSaveImage(Image));
+  return model::CheckSave(forms::SavedBytes(Image));
 }
 
 void TMDIChild::CheckCharacter() {

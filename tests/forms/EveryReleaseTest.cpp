@@ -13,6 +13,9 @@
 #include "forms/CharacterImage.h"
 #include "forms/LaterItemEdit.h"
 #include "model/ByteOrder.h"
+#include "model/CharacterChecks.h"
+#include "model/MaskRecord.h"
+#include "model/V96Record.h"
 
 namespace {
 
@@ -59,7 +62,9 @@ fixture::Bytes SetByTheTool(const fixture::Bytes& file, const std::vector<std::s
             cli::ApplyEdit(record, assignment);
         },
         image);
-  return storage::EncodeSaveImage(image);
+  // What set writes: the edited image, its select-screen level, size and checksum made right.
+  if (const auto* v96 = std::get_if<model::V96Record>(&image)) return model::EncodeEditedV96Record(*v96);
+  return model::EncodeEditedMaskRecord(std::get<model::MaskRecord>(image));
 }
 
 int IndexOf(const ui::ComboBox* combo, const QString& text) {
@@ -79,6 +84,7 @@ TEST_F(EveryReleaseTest, EditsMadeByAPersonSaveAsTheToolSetsThem) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Messages().empty()) << Messages()[0].Text.toStdString();
     const model::Character& character = window->Character();
+    EXPECT_FALSE(window->Modified()) << "a save the game wrote writes back as it was";
     const bool expansion = character.Status(model::CharacterStatus::Expansion);
     EXPECT_EQ(window->ActComboBox->ItemCount(), expansion ? 5 : 4);
     EXPECT_EQ(window->ClassComboBox->ItemCount(), expansion ? 7 : 5);
@@ -129,6 +135,8 @@ TEST_F(EveryReleaseTest, EditsMadeByAPersonSaveAsTheToolSetsThem) {
     const fixture::Bytes saved = ReadBack(path);
     EXPECT_EQ(fixture::ChangedOffsets(saved, SetByTheTool(save.Bytes, assignments)), fixture::Offsets{});
     EXPECT_NE(saved, save.Bytes);
+    for (const model::CheckFinding& finding : model::CheckSave(saved))
+      EXPECT_TRUE(finding.Field != "checksum" && finding.Field != "fileSize") << finding.Text;
     EXPECT_FALSE(window->Modified());
     Prompts().Messages.clear();
     window->Close();
@@ -183,6 +191,39 @@ TEST_F(EveryReleaseTest, EditItemsOpensTheReleasesItemEditorOrSaysItsItemsAreCar
     window->Close();
     uitest::ProcessEvents();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A character made and never played: the file holds its 335-byte header only.
+fixture::Bytes NeverPlayed() {
+  fixture::Bytes bytes = fixture::RealSave("d2v110f.d2s");
+  bytes.resize(335);
+  bytes[fixture::v96::StatusAt] |= 0x01;
+  model::StoreLE<std::uint32_t>(bytes, fixture::v96::FileSizeAt, 335);
+  model::StoreLE<std::uint32_t>(bytes, fixture::v96::ChecksumAt, 0);
+  model::StoreLE<std::uint32_t>(bytes, fixture::v96::ChecksumAt, fixture::v96::Checksum(bytes));
+  return bytes;
+}
+
+TEST_F(EveryReleaseTest, ACharacterNeverPlayedShowsItsHeaderAndHoldsTheRestBack) {
+  REQUIRE_REAL_SAVES();
+  const QString path = WriteFile("new.d2s", NeverPlayed());
+  TMDIChild* window = Open(path);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Messages().empty());
+  for (QWidget* part : std::initializer_list<QWidget*>{window->Panel1, window->ActsGroupBox, window->LevelEdit,
+                                                        window->SkillEdit, window->GoldPersonEdit})
+    EXPECT_FALSE(part->isEnabled()) << part->objectName().toStdString();
+  uitest::TypeInto(window->CharNameEdit, "Fresh");
+  Save();
+  EXPECT_TRUE(Messages().empty());
+  const fixture::Bytes saved = ReadBack(path);
+  EXPECT_EQ(saved.size(), 335u);
+  EXPECT_EQ(fixture::ChangedOffsets(saved, SetByTheTool(NeverPlayed(), {"name=Fresh"})), fixture::Offsets{});
+  EXPECT_EQ(model::CheckSave(saved), std::vector<model::CheckFinding>{}) << "size and checksum are right";
 }
 
 }  // namespace
