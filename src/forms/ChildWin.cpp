@@ -97,7 +97,6 @@ void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
 void TMDIChild::ShowLoadedRecord() {
   ShowRecord();
   if (ItemEditWindow) ItemEditWindow->ItemsReplaced();
-  if (LaterItemWindow) LaterItemWindow->ItemsReplaced();
 }
 
 void TMDIChild::ShowRecord() {
@@ -212,8 +211,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
 }
 
 void TMDIChild::FormClose() {
-  if (TItemEditForm* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
-  if (LaterItemWindow) LaterItemWindow->Close();
+  if (TItemWindow* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
   if (auto* record = std::get_if<model::CharacterRecord>(&Image)) record->Items.clear();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The character window: one open save file, its controls, and the handlers by
 // which each control reads and changes the record.
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -11,7 +10,6 @@
 #include <span>
 #include <vector>
 
-#include "ItemDocument.h"
 #include "model/Character.h"
 #include "model/CharacterChecks.h"
 #include "model/CharacterRecord.h"
@@ -26,10 +24,9 @@
 #include "ui/Panel.h"
 #include "storage/SaveImage.h"
 
-class TItemEditForm;
-class TLaterItemEditForm;
+class TItemWindow;
 
-class TMDIChild : public ui::Form, public forms::ItemDocument {
+class TMDIChild : public ui::Form {
   Q_OBJECT
  public:
   // An empty FileName makes a new character; otherwise FormCreate loads the file.
@@ -79,18 +76,16 @@ class TMDIChild : public ui::Form, public forms::ItemDocument {
   // Called once a change has reached the record, whichever window made it
   // (this one or its item editor): the modified mark follows the record.
   void RecordChanged();
+  // A later release's item editor wrote its lists into Image: one step named
+  // `step`, and the mark and the item count follow.
+  void ItemsStored(const QString& step);
 
   QString FileName;
   // The bytes last read from or written to FileName; for a new window, its
   // blank record. Changes are counted from these. They share their chunks
   // with the history's images.
   model::ChunkedBytes DiskBytes;
-  TItemEditForm* ItemEditWindow = nullptr;
-  // A later release's item editor, over this window as its document.
-  QPointer<TLaterItemEditForm> LaterItemWindow;
-  QString ItemFileName() const override { return ShownFileName(); }
-  model::items::ItemListsRead ReadItemLists() const override;
-  void StoreItemLists(const model::items::ItemLists& lists, const QString& step) override;
+  TItemWindow* ItemEditWindow = nullptr;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
   bool UpdatingStatusBoxes = false;
@@ -299,6 +294,4 @@ class TMDIChild : public ui::Form, public forms::ItemDocument {
   // While a restored image is shown, showing it must not write it.
   bool RestoringRecord = false;
   std::unique_ptr<model::Character> character_;
-  // The name of the next step, where the change names it itself (the item editor's).
-  QString namedStep_;
 };

@@ -27,8 +27,7 @@ void TMDIChild::StartHistory() { History = model::RecordHistory(forms::StepOf(Im
 
 void TMDIChild::TakeStep(model::RecordImage image) {
   if (RestoringRecord) return;
-  forms::Step step = namedStep_.isEmpty() ? forms::StepOfAction() : forms::Step{namedStep_.toStdString(), nullptr};
-  namedStep_.clear();
+  forms::Step step = forms::StepOfAction();
   const std::uint64_t continuation = step.Control == CharNameEdit ? NameTyping : 0;
   if (History.Commit(std::move(image), std::move(step.Name), continuation)) emit HistoryChanged();
 }

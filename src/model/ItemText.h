@@ -30,7 +30,6 @@ class ItemText {
   std::size_t size() const { return Text().size(); }
   const char* data() const { return Text().data(); }
 
-  friend bool operator==(const ItemText& a, const ItemText& b) { return a.Text() == b.Text(); }
   friend bool operator==(const ItemText& a, std::string_view b) { return std::string_view(a.Text()) == b; }
   friend std::ostream& operator<<(std::ostream& out, const ItemText& text);
 

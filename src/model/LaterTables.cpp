@@ -6,6 +6,7 @@
 #include "LaterLayout.h"
 #include "Releases.h"
 #include "V96Record.h"
+#include "items/ItemFormat.h"
 
 namespace model {
 namespace {
@@ -67,8 +68,7 @@ ReleaseTables TablesOf(std::uint32_t version) {
   tables.Quests = TheLists().Quests;
   tables.CowLevelQuest = CowLevelQuestIndex();
   tables.HasProgression = true;
-  // The item lists of 1.10-1.14d are read record by record; the others are carried as one run.
-  tables.EditsItems = version == v96::FileVersion;
+  tables.EditsItems = items::ItemFormatFor(version) != nullptr;
   return tables;
 }
 
