@@ -112,6 +112,10 @@ void TMainForm::CreateMenu() {
   CutItem = NewCommand(Edit1, "CutItem", "Cu&t", "Cut to clipboard", this, &TMainForm::CutItemClick);
   CopyItem = NewCommand(Edit1, "CopyItem", "&Copy", "Copy to clipboard", this, &TMainForm::CopyItemClick);
   PasteItem = NewCommand(Edit1, "PasteItem", "&Paste", "Paste from clipboard", this, &TMainForm::PasteItemClick);
+  N3 = Edit1->AddSeparator("N3");
+  CheckCharacterItem = NewCommand(Edit1, "CheckCharacterItem", "Check &Character…",
+                                  "Check the character against what the game expects", this,
+                                  &TMainForm::CheckCharacterItemClick);
 
   Window1 = MainMenu1->AddMenu("Window1", "&Window", "Window related commands such as Tile and Cascade");
   WindowCascadeItem = NewCommand(Window1, "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", this,
@@ -129,7 +133,7 @@ void TMainForm::CreateMenu() {
                                &TMainForm::HelpAboutQtItemClick);
 
   for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, UndoItem, RedoItem, CutItem,
-                            CopyItem, PasteItem})
+                            CopyItem, PasteItem, CheckCharacterItem})
     item->SetEnabled(false);
 }
 
@@ -170,20 +174,28 @@ void TMainForm::CreateFrame() {
 void TMainForm::FormCreate() {
   OnCloseQuery = [this] { return FormCloseQuery(); };
   ui::Application().OnHint = [this] { ShowStatusHint(); };
-  MdiFrame->OnActiveChildChange = [this] { UpdateMenuItems(); };
+  MdiFrame->OnActiveChildChange = [this] {
+    UpdateMenuItems();
+    ShowStatusHint();
+  };
   UpdateMenuItems();
   // Another copy of the program may have used a file since.
   File1->OnPopup = [this] { UpdateRecentFilesMenu(); };
   UpdateRecentFilesMenu();
 }
 
-void TMainForm::ShowStatusHint() { StatusBar->SetSimpleText(ui::Application().Hint()); }
+// Without a hint to show, the line names the release of the active character.
+void TMainForm::ShowStatusHint() {
+  const QString hint = ui::Application().Hint();
+  const TMDIChild* character = hint.isEmpty() && MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
+  StatusBar->SetSimpleText(character ? character->ReleaseText() : hint);
+}
 
 // Everything that needs a document follows one fact: whether a child is open.
 void TMainForm::UpdateMenuItems() {
   const bool hasChildren = MdiFrame->ChildCount() > 0;
   for (ui::MenuItem* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, CutItem,
-                             CopyItem, PasteItem, WindowCascadeItem, WindowTileItem, WindowArrangeItem,
+                             CopyItem, PasteItem, CheckCharacterItem, WindowCascadeItem, WindowTileItem, WindowArrangeItem,
                              WindowMinimizeItem})
     item->SetEnabled(hasChildren);
   for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(hasChildren);
@@ -321,6 +333,10 @@ void TMainForm::CopyItemClick() {
 void TMainForm::PasteItemClick() {
   if (ui::Edit* edit = FocusedEdit()) edit->Paste();
   else if (auto* items = qobject_cast<TLaterItemEditForm*>(MdiFrame->ActiveChild())) items->PasteCutItem();
+}
+
+void TMainForm::CheckCharacterItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->CheckCharacter();
 }
 
 void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }
