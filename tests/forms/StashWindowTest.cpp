@@ -8,6 +8,7 @@
 #include "Cli.h"
 #include "ItemBitsBuilder.h"
 #include "ItemEditorFixture.h"
+#include "RealSaves.h"
 #include "V96SaveBuilder.h"
 #include "forms/LaterItemEdit.h"
 #include "model/items/V96Items.h"
@@ -169,4 +170,32 @@ TEST_F(StashWindowTest, ItemsMoveBetweenACharacterAndTheStashAsOneStepInEachWind
   ASSERT_TRUE(heroRead.Lists) << heroRead.Reason;
   EXPECT_TRUE(heroRead.Lists->Lists[0].Items.empty()) << "the key left, the rune's paste was undone";
   EXPECT_EQ(model::V96Checksum(hero), fixture::LoadLE(hero, 12, 4));
+}
+
+TEST_F(StashWindowTest, AnItemOfAnotherFileVersionIsRefusedAndNothingChanges) {
+  REQUIRE_REAL_SAVES();
+  OpenCharacter(fixture::RealSave("sets.d2s"), "sets.d2s");  // version 96
+  uitest::Click(character_->ItemEditButton);
+  uitest::ProcessEvents();
+  auto* items = qobject_cast<TLaterItemEditForm*>(character_->ItemEditWindow);
+  ASSERT_NE(items, nullptr);
+  TStashForm* stash = OpenStash(BuiltStash());  // version 99
+  ASSERT_NE(stash, nullptr);
+
+  std::unique_ptr<QMimeData> armour(items->DragDataOf({0, {model::items::Area::Inventory, 3, 1}}));
+  EXPECT_FALSE(uitest::DragOnto(stash->TabGrids[0], *armour, stash->TabGrids[0]->CellRect(4, 4).center()));
+  main_->MdiFrame->BringToFront(items);
+  ClickCell(items->InventoryGrid, 3, 1);
+  uitest::PressKey(Qt::Key_X, Qt::ControlModifier);
+  main_->MdiFrame->BringToFront(stash);
+  ClickCell(stash->TabGrids[0], 4, 4);
+  uitest::PressKey(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Messages().size(), 1u) << "the paste says why";
+  EXPECT_TRUE(Messages()[0].Text.startsWith("Items move only between files of one version: this item is of file "
+                                            "version 96, the target of 99"))
+      << Messages()[0].Text.toStdString();
+  EXPECT_EQ(stash->History.UndoCount(), 0u);
+  EXPECT_EQ(character_->History.UndoCount(), 0u);
+  EXPECT_FALSE(stash->Modified());
+  EXPECT_FALSE(character_->Modified());
 }
