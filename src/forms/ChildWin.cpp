@@ -28,6 +28,7 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireStatEvents();
   WireItemEvents();
   WireHistoryEvents();
+  CreateDiskChangeBar();
   DiskBytes = model::ImageOf(Record).Bytes;
   StartHistory();
   SetModifiedMark(false);
@@ -75,6 +76,7 @@ void TMDIChild::FormCreate() {
   DiskBytes = model::ChunkedBytes(*bytes);
   LoadImage(*bytes);
   StartHistory();
+  WatchFile();
 }
 
 void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
@@ -187,6 +189,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   }
   FileName = path;
   SetCaption(path);
+  WatchFile();
   // The bytes written are what is on disk and the record's image: one
   // encoding serves the save, the mark and the history.
   model::RecordImage image = model::ImageOf(Record, bytes, &History.Current().Bytes);

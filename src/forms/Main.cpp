@@ -230,6 +230,7 @@ TMDIChild* TMainForm::NewCharacterWindow(const QString& path) {
   auto* window = MdiFrame->CreateChild<TMDIChild>(path);
   window->OnSaveAs = [this](TMDIChild& character) { return SaveCharacterAs(character); };
   connect(window, &TMDIChild::HistoryChanged, this, &TMainForm::UpdateMenuItems);
+  connect(window, &TMDIChild::Notice, this, [this](const QString& text) { StatusBar->SetSimpleText(text); });
   connect(window, &TMDIChild::Saved, this, [this, window] { RememberFile(window->FileName); });
   return window;
 }

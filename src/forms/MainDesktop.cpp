@@ -50,6 +50,12 @@ void TMainForm::OpenCommandLineFiles(const QStringList& paths) {
   OpenFiles(paths);
 }
 
+void TMainForm::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const {
   const QFileInfo file(path);
   for (int i = 0; i < MdiFrame->ChildCount(); ++i) {

@@ -26,7 +26,7 @@ struct FileDialogOptions {
 };
 
 // The buttons a question can offer; each is shown with its accelerator letter.
-enum class Answer { Yes, No, Save, Discard, Cancel };
+enum class Answer { Yes, No, Save, Discard, Reload, Cancel };
 
 struct Question {
   QString Text;

@@ -82,7 +82,7 @@ struct AnswerButton {
 constexpr AnswerButton AnswerButtons[] = {
     {Answer::Yes, "&Yes", QMessageBox::YesRole},          {Answer::No, "&No", QMessageBox::NoRole},
     {Answer::Save, "&Save", QMessageBox::AcceptRole},     {Answer::Discard, "&Discard", QMessageBox::DestructiveRole},
-    {Answer::Cancel, "&Cancel", QMessageBox::RejectRole},
+    {Answer::Reload, "&Reload", QMessageBox::ResetRole},    {Answer::Cancel, "&Cancel", QMessageBox::RejectRole},
 };
 
 const AnswerButton& ButtonOf(Answer answer) {
