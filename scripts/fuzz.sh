@@ -30,11 +30,14 @@ seed_corpus() {
     fuzz_save_reader | fuzz_open_checks | fuzz_cli_roundtrip) "$build/fuzz/save_seeds" "$corpus" ;;
     fuzz_item_reader) { head -c 35 /dev/zero; printf '\004\000\000\000ring'; } > "$corpus/seed-item" ;;
     fuzz_v96_reader | fuzz_cli_v96_roundtrip) "$build/fuzz/v96_seeds" "$corpus" ;;
+    fuzz_v96_items) "$build/fuzz/item_seeds" "$corpus" "$corpus/../resurrected-seeds" ;;
+    fuzz_resurrected_items) "$build/fuzz/item_seeds" "$corpus/../v96-seeds" "$corpus" ;;
   esac
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in fuzz_save_reader fuzz_open_checks fuzz_item_reader fuzz_v96_reader fuzz_cli_roundtrip fuzz_cli_v96_roundtrip; do
+for target in fuzz_save_reader fuzz_open_checks fuzz_item_reader fuzz_v96_reader fuzz_v96_items fuzz_resurrected_items \
+  fuzz_cli_roundtrip fuzz_cli_v96_roundtrip; do
   corpus="$build/corpus/$target"
   seed_corpus "$corpus" "$target"
   target_runs=$runs

@@ -15,7 +15,7 @@ Command AddBuildCommand(CLI::App& app, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
   CLI::App* line =
       AddCommandLine(app, "build", "Write the save a JSON document describes",
-                     "Write the save a JSON document describes, as dump writes it. Where a field and the raw bytes "
+                     "Write the save or shared stash a JSON document describes, as dump writes it. Where a field and the raw bytes "
                      "under it disagree, the field wins. A document that is not right writes nothing and says where: "
                      "a line and column, a missing or unknown key, or the path of a value out of range.");
   line->add_option("JSON", arguments->Document, std::string("the JSON document") + StreamNote)->required();
@@ -23,14 +23,14 @@ Command AddBuildCommand(CLI::App& app, const Console& console) {
                    "the save to write, - for standard output; a save it replaces is backed up first")
       ->required();
   return {line, [arguments, &console] {
-            const SaveImage image = [&] {
+            const std::vector<std::uint8_t> bytes = [&] {
               try {
-                return ReadDocument(arguments->Document, console);
+                return BuildDocumentFile(arguments->Document, console);
               } catch (const CommandFailure& failure) {
                 throw CommandFailure(failure.Code, failure.what() + std::string("; nothing was written"));
               }
             }();
-            WriteOutput(arguments->Output, EncodeImage(image), Replacing::Save, console);
+            WriteOutput(arguments->Output, bytes, Replacing::Save, console);
             return Done;
           }};
 }

@@ -6,6 +6,8 @@
 #include "SaveImage.h"
 #include "core/SaveChecks.h"
 #include "model/V96Check.h"
+#include "model/items/SharedStash.h"
+#include "model/items/V96Items.h"
 
 namespace cli {
 namespace {
@@ -47,11 +49,24 @@ bool IsV96(const storage::SaveIdentity& identity) {
   return identity.Kind == storage::SaveKind::LaterRelease && identity.Version == model::v96::FileVersion;
 }
 
-// Found in the bytes, so that a save its reader refuses is checked as far as it goes.
+// Found in the bytes, so that a save its reader refuses is checked as far as it goes;
+// the item lists once the rest reads.
 std::vector<Finding> V96Findings(const std::vector<std::uint8_t>& bytes) {
   std::vector<Finding> findings;
   for (const model::v96::Finding& finding : model::v96::Check(bytes)) findings.push_back({finding.Field, finding.Text});
+  const model::V96Read read = model::ReadV96Record(bytes);
+  if (read.Record) {
+    const model::items::ItemListsRead lists = model::items::ReadItems(*read.Record);
+    if (!lists.Lists) findings.push_back({"items", lists.Reason + " (byte " + std::to_string(lists.StoppedAt) + ")"});
+  }
   return findings;
+}
+
+// The tabs' headers, sizes and lists, all found by reading the stash.
+std::vector<Finding> StashFindings(const std::vector<std::uint8_t>& bytes) {
+  const model::items::ItemListsRead read = model::items::ReadSharedStash(bytes);
+  if (read.Lists) return {};
+  return {{"stash", read.Reason + " (byte " + std::to_string(read.StoppedAt) + ")"}};
 }
 
 }  // namespace
@@ -66,13 +81,16 @@ Command AddCheckCommand(CLI::App& app, const Console& console) {
                      "records, and trailing bytes. For a version-96 save: the file size field and the checksum, "
                      "bytes 41 and 42, the select-screen level against the level, the class against the expansion "
                      "bit, the section tags and sizes at 335, 633 and 713, the stats (each at most once, ended), "
-                     "the tags around the skills, and gold on person above 10,000 per level. Exits with 1 when "
+                     "the tags around the skills, gold on person above 10,000 per level, and item lists that do not end on "
+                     "their tags. For a Resurrected shared stash: each tab's signature, version and size, and its "
+                     "list ending exactly at the tab's end. Exits with 1 when "
                      "something is found.");
-  AddSaveArgument(*line, *path);
+  line->add_option("SAVE", *path, std::string("the save (*.d2s) or shared stash (*.d2i)") + StreamNote)->required();
   return {line, [path, &console] {
             const SaveFile save = ReadSave(*path, console);
-            const std::vector<Finding> findings =
-                IsV96(save.Identity) ? V96Findings(save.Bytes) : Findings(save);
+            const std::vector<Finding> findings = model::items::LooksLikeSharedStash(save.Bytes) ? StashFindings(save.Bytes)
+                                                  : IsV96(save.Identity)                             ? V96Findings(save.Bytes)
+                                                                                                     : Findings(save);
             for (const Finding& finding : findings) console.Out << finding.Field << ": " << finding.Message << "\n";
             if (findings.empty()) console.Err << "verdanex-cli: " << ShownPath(*path) << ": nothing found\n";
             return findings.empty() ? Done : Found;

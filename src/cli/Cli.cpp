@@ -51,10 +51,13 @@ int RunCli(const std::vector<std::string>& arguments, const Console& console) {
       AddDiffCommand(app, console), AddSetCommand(app, console),  AddCheckCommand(app, console),
       AddFixCommand(app, console),
   };
-  CLI::App* item = app.add_subcommand("item", "Move single items between saves and item files (*.item)");
+  CLI::App* item = app.add_subcommand("item", "List items and move them within and between saves, shared stashes and item files");
   item->require_subcommand(1);
   commands.push_back(AddItemExportCommand(*item, console));
   commands.push_back(AddItemImportCommand(*item, console));
+  commands.push_back(AddItemListCommand(*item, console));
+  commands.push_back(AddItemMoveCommand(*item, console));
+  commands.push_back(AddItemDeleteCommand(*item, console));
 
   try {
     // CLI11 takes the arguments last first.

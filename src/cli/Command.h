@@ -26,6 +26,9 @@ Command AddCheckCommand(CLI::App& app, const Console& console);
 Command AddFixCommand(CLI::App& app, const Console& console);
 Command AddItemExportCommand(CLI::App& item, const Console& console);
 Command AddItemImportCommand(CLI::App& item, const Console& console);
+Command AddItemListCommand(CLI::App& item, const Console& console);
+Command AddItemMoveCommand(CLI::App& item, const Console& console);
+Command AddItemDeleteCommand(CLI::App& item, const Console& console);
 
 // A subcommand listed with its summary; its own --help adds the details.
 CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary, const char* details);

@@ -6,6 +6,7 @@
 #include "core/JsonText.h"
 #include "core/SaveDocument.h"
 #include "core/LaterDocument.h"
+#include "core/StashDocument.h"
 #include "model/LaterLayout.h"
 
 namespace cli {
@@ -25,11 +26,16 @@ SaveImage BuildImage(const Json& document) {
   return BuildV96(document);
 }
 
+// The file, then the line and column, then what is wrong.
+CommandFailure DocumentFailure(const std::string& path, const DocumentError& error, std::string_view text) {
+  return CommandFailure(FileProblem, ShownPath(path) + ": " + PlacedMessage(error, text));
+}
+
 SaveImage Build(const std::string& path, std::string_view text) {
   try {
     return BuildImage(ParseJsonText(text));
   } catch (const DocumentError& error) {
-    throw CommandFailure(FileProblem, ShownPath(path) + ": " + error.what());
+    throw DocumentFailure(path, error, text);
   }
 }
 
@@ -43,6 +49,17 @@ bool LooksLikeDocument(const std::vector<std::uint8_t>& bytes) {
 
 SaveImage ReadDocument(const std::string& path, const Console& console) {
   return Build(path, TextOf(ReadDocumentText(path, console)));
+}
+
+std::vector<std::uint8_t> BuildDocumentFile(const std::string& path, const Console& console) {
+  const std::vector<std::uint8_t> text = ReadDocumentText(path, console);
+  try {
+    const Json document = ParseJsonText(TextOf(text));
+    if (document.is_object() && document.contains("kind") && document["kind"] == StashKind) return BuildStash(document);
+    return EncodeImage(BuildImage(document));
+  } catch (const DocumentError& error) {
+    throw DocumentFailure(path, error, TextOf(text));
+  }
 }
 
 SaveImage ReadSaveOrDocument(const std::string& path, const Console& console) {

@@ -11,6 +11,9 @@ namespace cli {
 // Throws CommandFailure(FileProblem) naming the file and where it goes wrong.
 SaveImage ReadDocument(const std::string& path, const Console& console);
 
+// The bytes a document describes: a save's, or a shared stash's. Throws as ReadDocument.
+std::vector<std::uint8_t> BuildDocumentFile(const std::string& path, const Console& console);
+
 // A file whose first character past white space is "{" is a document.
 SaveImage ReadSaveOrDocument(const std::string& path, const Console& console);
 

@@ -4,7 +4,10 @@
 #include "Command.h"
 #include "SaveImage.h"
 #include "core/SaveDocument.h"
+#include "ListedFiles.h"
 #include "core/LaterDocument.h"
+#include "core/StashDocument.h"
+#include "model/items/SharedStash.h"
 
 namespace cli {
 
@@ -19,14 +22,19 @@ Command AddDumpCommand(CLI::App& app, const Console& console) {
       "Write a save as a JSON document: every field the editor interprets, named as the windows name it, "
       "the items in file order, and every other byte as hex with its offset. A version-96 save (1.10 to "
       "1.14d) gives its own fields, life, mana and stamina in points, and everything from its item list on as "
-      "hex. Keys keep a fixed order, so two dumps diff as text, and build turns the document back into the same "
+      "hex. A Resurrected shared stash gives each tab's gold, its header as hex and its items as the hex of their "
+      "records, the socketed ones under their parent. Keys keep a fixed order, so two dumps diff as text, and build turns the document back into the same "
       "save.");
   AddSaveArgument(*line, arguments->Save);
   line->add_option("-o,--output", arguments->Output, "the JSON file to write (default: - for standard output)");
   return {line, [arguments, &console] {
-            const SaveImage image = OpenImage(ReadSave(arguments->Save, console), console);
+            const SaveFile save = ReadSave(arguments->Save, console);
             const std::string text =
-                std::visit([](const auto& record) { return DumpRecord(record).dump(2); }, image) + "\n";
+                (model::items::LooksLikeSharedStash(save.Bytes)
+                     ? DumpStash(ReadStash(save)).dump(2)
+                     : std::visit([](const auto& record) { return DumpRecord(record).dump(2); },
+                                  OpenImage(save, console))) +
+                "\n";
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
             WriteOutput(arguments->Output, {bytes, text.size()}, Replacing::OtherFile, console);
             return Done;

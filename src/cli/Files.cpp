@@ -124,6 +124,10 @@ std::unique_ptr<model::DiabloItem> ReadItem(const std::string& path, const Conso
   return std::move(read.Item);
 }
 
+std::vector<std::uint8_t> ReadItemRecords(const std::string& path, const Console& console) {
+  return ReadBytes(path, storage::MaxItemFileSize, console);
+}
+
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, Replacing replacing,
                  const Console& console) {
   if (IsStandardStream(path)) {

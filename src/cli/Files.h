@@ -34,6 +34,8 @@ SaveFile ReadSave(const std::string& path, const Console& console);
 SaveFile ReadSaveToEdit(const std::string& path, const Console& console);
 std::vector<std::uint8_t> ReadDocumentText(const std::string& path, const Console& console);
 std::unique_ptr<model::DiabloItem> ReadItem(const std::string& path, const Console& console);
+// The bytes of a later release's item file, at most an item file's largest size.
+std::vector<std::uint8_t> ReadItemRecords(const std::string& path, const Console& console);
 
 enum class Replacing { Save, OtherFile };
 

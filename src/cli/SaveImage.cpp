@@ -84,10 +84,6 @@ namespace {
 }
 }  // namespace
 
-void RefuseItemsOf(const model::V96Record& record, const std::string& path) {
-  RefuseItems(record.Get(model::v96::Header::Version), path);
-}
-
 void RefuseItemsOf(const model::MaskRecord& record, const std::string& path) { RefuseItems(record.Version(), path); }
 
 }  // namespace cli

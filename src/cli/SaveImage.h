@@ -41,7 +41,6 @@ SaveImage CopyImage(const SaveImage& image);
 SaveImage ImageOfBytes(const SaveImage& like, const std::vector<std::uint8_t>& bytes);
 
 // Refuses a later-release save for a command that needs its items understood.
-[[noreturn]] void RefuseItemsOf(const model::V96Record& record, const std::string& path);
 [[noreturn]] void RefuseItemsOf(const model::MaskRecord& record, const std::string& path);
 
 }  // namespace cli

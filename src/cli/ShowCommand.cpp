@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "SaveImage.h"
+#include "ListedFiles.h"
 #include "ShowSummary.h"
 #include "core/Latin1.h"
 #include "core/Places.h"
@@ -13,6 +14,7 @@
 #include "model/Identity.h"
 #include "model/ItemLocation.h"
 #include "model/Skills.h"
+#include "model/items/SharedStash.h"
 
 namespace cli {
 namespace {
@@ -79,11 +81,17 @@ Command AddShowCommand(CLI::App& app, const Console& console) {
   CLI::App* line =
       AddCommandLine(app, "show", "Print a short summary of a save",
                      "Print a short summary of a save: name, class, level, difficulty, experience, gold, attributes, "
-                     "life, mana and stamina, points, and the items by place; for a version-96 save, whose items "
-                     "are kept as they are, their count.");
-  AddSaveArgument(*line, *path);
+                     "life, mana and stamina, points, and the items by place; for a version-96 save, the items by "
+                     "place as well, or their count where its lists do not read. For a Resurrected shared stash: "
+                     "its version, each tab's gold and items, and the items by place.");
+  line->add_option("SAVE", *path, std::string("the save (*.d2s) or shared stash (*.d2i)") + StreamNote)->required();
   return {line, [path, &console] {
-            const SaveImage image = OpenImage(ReadSave(*path, console), console);
+            const SaveFile save = ReadSave(*path, console);
+            if (model::items::LooksLikeSharedStash(save.Bytes)) {
+              ShowStash(ReadStash(save), console.Out);
+              return Done;
+            }
+            const SaveImage image = OpenImage(save, console);
             std::visit([&](const auto& record) { Show(record, console.Out); }, image);
             return Done;
           }};

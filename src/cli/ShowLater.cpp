@@ -2,12 +2,14 @@
 // character view and named from its release's tables.
 #include <ostream>
 
+#include "ItemListing.h"
 #include "ShowSummary.h"
 #include "core/LaterImage.h"
 #include "core/Latin1.h"
 #include "model/ActsWaypoints.h"
 #include "model/V96Edits.h"
 #include "model/V96Points.h"
+#include "model/items/V96Items.h"
 
 namespace cli {
 namespace {
@@ -72,7 +74,18 @@ std::string PlayedIn(const LaterImage& image) {
   return "not marked";
 }
 
-void ShowLater(const LaterImage& image, std::ostream& out) {
+// The item counts by place when the lists read; else the count, and why they are kept as they are.
+std::string ItemsLine(const LaterImage& image, const model::items::ItemListsRead& read) {
+  const std::string count = "Items: item count " + std::to_string(image.View.ItemCount());
+  if (!read.Lists) {
+    const std::string why = read.Reason.empty() ? "" : ", since " + read.Reason;
+    return count + "; the " + std::to_string(image.Tail.size()) + " bytes from the item list on are kept as they are" +
+           why + "\n";
+  }
+  return count + " (" + CountsByPlace(*read.Lists) + ")\n";
+}
+
+void ShowLater(const LaterImage& image, const model::items::ItemListsRead& items, std::ostream& out) {
   const model::Character& view = image.View;
   const model::ReleaseTables& tables = view.Release();
   const std::int64_t level = view.Stat(S::Level);
@@ -100,20 +113,19 @@ void ShowLater(const LaterImage& image, std::ostream& out) {
       << "Stat points: " << view.Stat(S::StatPoints) << ", skill points: " << view.Stat(S::SkillPoints) << "\n"
       << "Skills: " << SkillsText(view) << "\n";
   ShowProgress(view, out);
-  out << "Items: item count " << view.ItemCount() << "; the " << image.Tail.size()
-      << " bytes from the item list on are kept as they are\n";
+  out << ItemsLine(image, items);
 }
 
 }  // namespace
 
 void Show(const model::V96Record& record, std::ostream& out) {
   LaterAccess access(record);
-  ShowLater(*access, out);
+  ShowLater(*access, model::items::ReadItems(record), out);
 }
 
 void Show(const model::MaskRecord& record, std::ostream& out) {
   LaterAccess access(record);
-  ShowLater(*access, out);
+  ShowLater(*access, {}, out);
 }
 
 }  // namespace cli

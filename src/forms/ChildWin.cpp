@@ -2,6 +2,7 @@
 // identity fields: name, allowed difficulty, character-select level, level.
 #include "ChildWin.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -10,7 +11,8 @@
 #include "SaveFailures.h"
 #include "StatText.h"
 #include "itemedit.h"
-#include "model/Identity.h"
+#include "CharacterImage.h"
+#include "storage/Characters.h"
 #include "storage/SafeSave.h"
 #include "storage/SaveLock.h"
 #include "ui/Application.h"
@@ -27,9 +29,12 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireQuestEvents();
   WireStatEvents();
   WireItemEvents();
+  WireReleaseEvents();
   WireHistoryEvents();
   CreateDiskChangeBar();
-  DiskBytes = model::ImageOf(Record).Bytes;
+  SetImage(model::CharacterRecord());
+  DiskBytes = forms::StepOf(Image).Bytes;
+  ShowReleaseControls();
   StartHistory();
   SetModifiedMark(false);
   // Every change reaches the record inside a handler; when the outermost one
@@ -44,14 +49,19 @@ bool TMDIChild::ShowsRefusedEntry() const {
   return ui::Form::HoldsRefusedEntry() || (ItemEditWindow && ItemEditWindow->HoldsRefusedEntry());
 }
 
-bool TMDIChild::Modified() const { return ShowsRefusedEntry() || !model::WritesAs(Record, DiskBytes); }
+bool TMDIChild::Modified() const { return ShowsRefusedEntry() || !forms::WritesAs(Image, DiskBytes); }
+
+void TMDIChild::SetImage(storage::SaveImage image) {
+  Image = std::move(image);
+  character_ = storage::CharacterOf(Image);
+}
 
 void TMDIChild::RecordChanged() {
   if (IsClosing()) return;
   // One image of the record serves the mark and the history. It shares with
   // the newest step every chunk that did not change; a record that did not
   // change at all is compared with it, not encoded.
-  MarkAndTakeStep(model::ImageOf(Record, &History.Current().Bytes));
+  MarkAndTakeStep(forms::StepOf(Image, &History.Current().Bytes));
 }
 
 void TMDIChild::MarkAndTakeStep(model::RecordImage image) {
@@ -81,9 +91,7 @@ void TMDIChild::FormCreate() {
 
 void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
   // A short image is no failure: what it lacks stays zero.
-  Record = model::CharacterRecord();
-  model::MemorySource source(image);
-  model::ReadCharacterRecord(source, Record);
+  SetImage(forms::ImageOfSave(image));
   ShowLoadedRecord();
 }
 
@@ -93,42 +101,45 @@ void TMDIChild::ShowLoadedRecord() {
 }
 
 void TMDIChild::ShowRecord() {
-  using model::StatField;
-  CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(Record)));
+  using model::CharacterStat;
+  const model::Character& character = Character();
+  ShowReleaseControls();
+  CharNameEdit->SetText(forms::Latin1Text(character.Name()));
 
-  const int difficulty = model::DifficultyAllowed(Record);
+  const int difficulty = character.Release().HasDifficultyAllowed ? character.DifficultyAllowed() : 0;
   DifficultyComboBox->SetItemIndex(difficulty);
   ActDifficultyComboBox->SetItemIndex(difficulty);
+  ProgressionEdit->SetText(QString::number(character.Progression()));
 
-  const int classId = Record.Get(model::Header::ClassId);
-  ClassComboBox->SetItemIndex(classId < ClassComboBox->ItemCount() ? classId : -1);
+  const int classId = character.ClassIndex();
+  ClassComboBox->SetItemIndex(classId >= 0 && classId < ClassComboBox->ItemCount() ? classId : -1);
   UpdateSkillComboBox();
 
   SkillEdit->SetText(QString());  // no skill is selected now
-  forms::ShowStat(*CharSelectLevelEdit, Record, StatField::CharSelectLevel);
+  CharSelectLevelEdit->SetText(QString::number(character.SelectLevel()));
 
   ActComboBox->SetItemIndex(0);
   UpdateActCheckBoxes();
 
-  forms::ShowStat(*StrengthEdit, Record, StatField::Strength);
-  forms::ShowStat(*EnergyEdit, Record, StatField::Energy);
-  forms::ShowStat(*DexterityEdit, Record, StatField::Dexterity);
-  forms::ShowStat(*VitalityEdit, Record, StatField::Vitality);
+  forms::ShowStat(*StrengthEdit, character, CharacterStat::Strength);
+  forms::ShowStat(*EnergyEdit, character, CharacterStat::Energy);
+  forms::ShowStat(*DexterityEdit, character, CharacterStat::Dexterity);
+  forms::ShowStat(*VitalityEdit, character, CharacterStat::Vitality);
 
-  StatPointsEdit->SetText(QString::number(Record.StatPoints));
-  SkillPointsEdit->SetText(QString::number(Record.SkillPoints));
+  forms::ShowStat(*StatPointsEdit, character, CharacterStat::StatPoints);
+  forms::ShowStat(*SkillPointsEdit, character, CharacterStat::SkillPoints);
 
-  forms::ShowStat(*LifeEdit, Record, StatField::Life);
-  forms::ShowStat(*MaxLifeEdit, Record, StatField::MaxLife);
-  forms::ShowStat(*ManaEdit, Record, StatField::Mana);
-  forms::ShowStat(*MaxManaEdit, Record, StatField::MaxMana);
-  forms::ShowStat(*StaminaEdit, Record, StatField::Stamina);
-  forms::ShowStat(*MaxStaminaEdit, Record, StatField::MaxStamina);
-  forms::ShowStat(*LevelEdit, Record, StatField::Level);
+  forms::ShowStat(*LifeEdit, character, CharacterStat::Life);
+  forms::ShowStat(*MaxLifeEdit, character, CharacterStat::MaxLife);
+  forms::ShowStat(*ManaEdit, character, CharacterStat::Mana);
+  forms::ShowStat(*MaxManaEdit, character, CharacterStat::MaxMana);
+  forms::ShowStat(*StaminaEdit, character, CharacterStat::Stamina);
+  forms::ShowStat(*MaxStaminaEdit, character, CharacterStat::MaxStamina);
+  forms::ShowStat(*LevelEdit, character, CharacterStat::Level);
 
-  ExperienceEdit->SetText(QString::number(Record.Experience));  // unsigned: all ten digits
-  GoldPersonEdit->SetText(QString::number(Record.GoldOnPerson));
-  GoldStashEdit->SetText(QString::number(Record.GoldInStash));
+  forms::ShowStat(*ExperienceEdit, character, CharacterStat::Experience);  // unsigned: all ten digits
+  forms::ShowStat(*GoldPersonEdit, character, CharacterStat::GoldOnPerson);
+  forms::ShowStat(*GoldStashEdit, character, CharacterStat::GoldInStash);
   ShowItemCount();
 }
 
@@ -146,7 +157,7 @@ std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
   const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.
-  if (fileMade && headerWritten) window.CharNameEdit->SetText(forms::Latin1Text(model::CharacterName(window.Record)));
+  if (fileMade && headerWritten) window.CharNameEdit->SetText(forms::Latin1Text(window.Character().Name()));
   return forms::CharacterSaveFailure(outcome, path);
 }
 
@@ -178,7 +189,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   std::optional<QString> failure;
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = model::EncodeCharacterRecord(Record);
+    bytes = storage::EncodeSaveImage(Image);
     failure = WriteSaveFile(*this, path, bytes, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";
@@ -192,7 +203,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   WatchFile();
   // The bytes written are what is on disk and the record's image: one
   // encoding serves the save, the mark and the history.
-  model::RecordImage image = model::ImageOf(Record, bytes, &History.Current().Bytes);
+  model::RecordImage image = forms::StepOf(Image, bytes, &History.Current().Bytes);
   DiskBytes = image.Bytes;
   MarkAndTakeStep(std::move(image));
   // Undo goes back to what is on disk now, and on past it.
@@ -203,7 +214,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
 
 void TMDIChild::FormClose() {
   if (TItemEditForm* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
-  Record.Items.clear();
+  if (auto* record = std::get_if<model::CharacterRecord>(&Image)) record->Items.clear();
 }
 
 void TMDIChild::WireIdentityEvents() {
@@ -214,13 +225,21 @@ void TMDIChild::WireIdentityEvents() {
 }
 
 void TMDIChild::CharNameEditChange() {
-  if (!RestoringRecord) model::SetCharacterName(Record, forms::Latin1Of(*CharNameEdit));
+  // A longer text (a name field that holds no zero byte) is cut to fit, as the field would.
+  if (!RestoringRecord) Character().SetName(forms::Latin1Of(*CharNameEdit).substr(0, Character().Release().NameLength));
 }
 
-void TMDIChild::DifficultyComboBoxChange() { model::SetDifficultyAllowed(Record, DifficultyComboBox->ItemIndex()); }
+void TMDIChild::DifficultyComboBoxChange() { Character().SetDifficultyAllowed(DifficultyComboBox->ItemIndex()); }
 
 void TMDIChild::CharSelectLevelEditChange() {
-  forms::CommitStat(*CharSelectLevelEdit, Record, model::StatField::CharSelectLevel);
+  // Two bytes, the most any release keeps for it; a release with one refuses more.
+  constexpr model::ValueRange selectLevel{0, std::numeric_limits<std::uint16_t>::max()};
+  const std::int64_t typed = forms::Storable(Character().Release(), selectLevel, forms::IntegerIn(*CharSelectLevelEdit));
+  CharSelectLevelEdit->SetText(QString::number(Character().SetSelectLevel(typed)));
 }
 
-void TMDIChild::LevelEditExit() { forms::CommitStat(*LevelEdit, Record, model::StatField::Level); }
+void TMDIChild::LevelEditExit() {
+  forms::CommitStat(*LevelEdit, Character(), model::CharacterStat::Level);
+  // The releases that keep the two equal wrote the select-screen level with it.
+  CharSelectLevelEdit->SetText(QString::number(Character().SelectLevel()));
+}

@@ -1,12 +1,16 @@
 #pragma once
 // The character window: one open save file, its controls, and the handlers by
 // which each control reads and changes the record.
+#include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "model/Character.h"
 #include "model/CharacterRecord.h"
 #include "model/RecordHistory.h"
 #include "model/RecordImage.h"
@@ -18,6 +22,7 @@
 #include "ui/Label.h"
 #include "storage/FileWatch.h"
 #include "ui/Panel.h"
+#include "storage/SaveImage.h"
 
 class TItemEditForm;
 
@@ -41,6 +46,16 @@ class TMDIChild : public ui::Form {
   // Replaces the record with the one `image` holds and shows it in every
   // control, as opening a file does; an open item editor follows.
   void LoadImage(std::span<const std::uint8_t> image);
+
+  // The save as storage read it, in its release's image type, and the view
+  // every control reads and changes it through.
+  storage::SaveImage Image;
+  model::Character& Character() const { return *character_; }
+  // The first release's record, whose items the item editor changes.
+  model::CharacterRecord& Record() { return std::get<model::CharacterRecord>(Image); }
+  const model::CharacterRecord& Record() const { return std::get<model::CharacterRecord>(Image); }
+  // "1.10–1.14d save": the release, for the status line.
+  QString ReleaseText() const;
 
   // Save As, for a window that must save but has no file yet (closing a new
   // character with Save). The frame owns that dialog and sets this; true
@@ -71,7 +86,6 @@ class TMDIChild : public ui::Form {
   void RecordChanged();
 
   QString FileName;
-  model::CharacterRecord Record;
   // The bytes last read from or written to FileName; for a new window, its
   // blank record. Changes are counted from these. They share their chunks
   // with the history's images.
@@ -80,6 +94,7 @@ class TMDIChild : public ui::Form {
   storage::FileWatch DiskWatch;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
+  bool UpdatingStatusBoxes = false;
 
   // Whole images of the record, one per step (ChildWinHistory.cpp).
   model::RecordHistory History;
@@ -93,8 +108,13 @@ class TMDIChild : public ui::Form {
   ui::Edit* CharNameEdit;
   ui::Label* Label2;
   ui::ComboBox* DifficultyComboBox;
+  ui::Label* ProgressionLabel;
+  ui::Edit* ProgressionEdit;
   ui::Label* Label3;
   ui::ComboBox* ClassComboBox;
+  ui::CheckBox* HardcoreCheckBox;
+  ui::CheckBox* DiedCheckBox;
+  ui::CheckBox* ExpansionCheckBox;
   ui::Label* Label8;
   ui::Edit* StatPointsEdit;
   ui::Label* Label4;
@@ -213,6 +233,9 @@ class TMDIChild : public ui::Form {
   void GoldPersonEditExit();
   void GoldStashEditExit();
 
+  void StatusCheckBoxClick();
+  void ProgressionEditExit();
+
   void ItemEditButtonClick();
   // "Number of items: N" from the record's ItemCount; a load into an empty place raises it.
   void ShowItemCount();
@@ -232,6 +255,14 @@ class TMDIChild : public ui::Form {
   // The designed layout (ChildWinLayout.cpp).
   void CreateControls();
   void SetTabOrder();
+  // The stamina pair as designed, or widened for values in 1/256.
+  void PlaceVitals(bool inFractions);
+  struct VitalsPlace {
+    QWidget* Control;
+    QRect Designed;
+    QRect Fraction;
+  };
+  std::array<VitalsPlace, 3> vitalsPlaces_{};
   // Each group of handlers wires its own controls, beside the handlers.
   void WireIdentityEvents();
   void WireSkillEvents();
@@ -239,6 +270,7 @@ class TMDIChild : public ui::Form {
   void WireQuestEvents();
   void WireStatEvents();
   void WireItemEvents();
+  void WireReleaseEvents();
   void WireHistoryEvents();
   void CreateDiskChangeBar();
   void ShowDiskChangeBar(bool shown);
@@ -246,6 +278,16 @@ class TMDIChild : public ui::Form {
   void TakeFileBytes(std::span<const std::uint8_t> bytes);
   // Fills the controls from the record, in the designed order.
   void ShowRecord();
+  // Replaces the image, and the view over it.
+  void SetImage(storage::SaveImage image);
+  // Shows the controls of the release held, and only those (ChildWinRelease.cpp).
+  void ShowReleaseControls();
+  // The classes, acts, waypoints and quests the character may have.
+  int ShownClassCount() const;
+  int ShownActCount() const;
+  // The release's numbers of the quests and waypoints of the act chosen.
+  std::vector<int> QuestsOfAct() const;
+  std::vector<int> WaypointsOfAct() const;
   // Before a save replaces FileName that changed on disk since it was read
   // or written here: asks. True when the save may go ahead; `onDisk` then
   // holds what the file must still hold just before it is replaced (nothing
@@ -265,4 +307,5 @@ class TMDIChild : public ui::Form {
   void Restore(const model::RecordImage& image);
   // While a restored image is shown, showing it must not write it.
   bool RestoringRecord = false;
+  std::unique_ptr<model::Character> character_;
 };

@@ -2,6 +2,7 @@
 // the record, and Undo and Redo, which read an earlier image back as opening
 // a file reads one, and show it in both windows.
 #include "ChildWin.h"
+#include "CharacterImage.h"
 #include "ScopedFlag.h"
 #include "StepNames.h"
 #include "itemedit.h"
@@ -22,7 +23,7 @@ void TMDIChild::WireHistoryEvents() {
   CharNameEdit->OnExit = [this] { History.Seal(); };
 }
 
-void TMDIChild::StartHistory() { History = model::RecordHistory(model::ImageOf(Record, &DiskBytes)); }
+void TMDIChild::StartHistory() { History = model::RecordHistory(forms::StepOf(Image, &DiskBytes)); }
 
 void TMDIChild::TakeStep(model::RecordImage image) {
   if (RestoringRecord) return;
@@ -38,7 +39,7 @@ void TMDIChild::Redo() { MoveThroughHistory(&model::RecordHistory::CanRedo, &mod
 void TMDIChild::MoveThroughHistory(bool (model::RecordHistory::*can)() const,
                                    const model::RecordImage& (model::RecordHistory::*move)()) {
   if (!CommitPendingEntry(this) || !CommitPendingEntry(ItemEditWindow)) return;
-  TakeStep(model::ImageOf(Record, &History.Current().Bytes));
+  TakeStep(forms::StepOf(Image, &History.Current().Bytes));
   if ((History.*can)()) Restore((History.*move)());
 }
 
@@ -51,8 +52,7 @@ void TMDIChild::Restore(const model::RecordImage& image) {
   const int skill = SkillComboBox->ItemIndex();
   {
     const ScopedFlag restoring(RestoringRecord);
-    Record = model::CharacterRecord();
-    model::ReadImage(image, Record);
+    SetImage(forms::ImageOfStep(image));
     ShowLoadedRecord();
   }
   ActDifficultyComboBox->SetItemIndex(actDifficulty);

@@ -17,4 +17,6 @@ void TMDIChild::ItemEditButtonClick() {
   ItemEditWindow = Frame()->CreateChild<TItemEditForm>(this);
 }
 
-void TMDIChild::ShowItemCount() { ItemCountCaption->SetCaption("Number of items: " + QString::number(Record.ItemCount)); }
+void TMDIChild::ShowItemCount() {
+  ItemCountCaption->SetCaption("Number of items: " + QString::number(Character().ItemCount()));
+}

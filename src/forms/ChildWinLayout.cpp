@@ -25,9 +25,16 @@ void TMDIChild::CreateControls() {
   CharNameEdit        = new ui::Edit(this, {"CharNameEdit", {95, 7, 121, 22}}, 15);
   Label2              = new ui::Label(this, {"Label2", {5, 36, 86, 12}}, "Difficulty allowed:");
   DifficultyComboBox  = new ui::ComboBox(this, {"DifficultyComboBox", {95, 32, 122, 22}}, DifficultyItems);
+  // Where the release keeps acts completed instead of the difficulty allowed.
+  ProgressionLabel    = new ui::Label(this, {"ProgressionLabel", {5, 36, 86, 12}}, "Acts completed:");
+  ProgressionEdit     = new ui::Edit(this, {"ProgressionEdit", {95, 32, 34, 22}}, 3);
   Label3              = new ui::Label(this, {"Label3", {5, 62, 30, 14}}, "Class:");
   ClassComboBox       = new ui::ComboBox(this, {"ClassComboBox", {95, 57, 123, 22}},
                                          {"Amazon", "Sorceress", "Necro", "Paladin", "Barbarian"});
+  // The status bits of the releases that have them, right of the identity.
+  HardcoreCheckBox    = new ui::CheckBox(this, {"HardcoreCheckBox", {226, 10, 95, 17}}, "Hardcore");
+  DiedCheckBox        = new ui::CheckBox(this, {"DiedCheckBox", {226, 35, 95, 17}}, "Has died");
+  ExpansionCheckBox   = new ui::CheckBox(this, {"ExpansionCheckBox", {226, 60, 95, 17}}, "Expansion");
   Label8              = new ui::Label(this, {"Label8", {4, 84, 98, 14}}, "Available Stat Points");
   StatPointsEdit      = new ui::Edit(this, {"StatPointsEdit", {108, 81, 34, 22}}, 15);
   Label4              = new ui::Label(this, {"Label4", {329, 12, 175, 14}}, "Level shown on char select screen:");
@@ -119,11 +126,22 @@ void TMDIChild::CreateControls() {
   Label27->SetWordWrap(true);
   Label27->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
   CharNameEdit->SetText("JohnDoe");
+
+  // Life, mana and stamina in 1/256 show up to three decimals: the stamina
+  // pair then widens into the room right of it in the panel.
+  vitalsPlaces_ = {{{StaminaEdit, StaminaEdit->geometry(), {59, 102, 60, 22}},
+                    {Label18, Label18->geometry(), Label18->geometry().translated(18, 0)},
+                    {MaxStaminaEdit, MaxStaminaEdit->geometry(), {131, 102, 60, 22}}}};
+}
+
+void TMDIChild::PlaceVitals(bool inFractions) {
+  for (const VitalsPlace& place : vitalsPlaces_) place.Control->setGeometry(inFractions ? place.Fraction : place.Designed);
 }
 
 void TMDIChild::SetTabOrder() {
   ui::SetTabOrder({
-      CharNameEdit, DifficultyComboBox, ClassComboBox, CharSelectLevelEdit,
+      CharNameEdit, DifficultyComboBox, ProgressionEdit, ClassComboBox,
+      HardcoreCheckBox, DiedCheckBox, ExpansionCheckBox, CharSelectLevelEdit,
       // the act panel
       ActComboBox, ActDifficultyComboBox, ActEnabledCheckBox,
       WayPoint1CheckBox, WayPoint2CheckBox, WayPoint3CheckBox, WayPoint4CheckBox,

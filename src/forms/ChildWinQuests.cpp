@@ -1,4 +1,6 @@
-// The quest editor: eleven flags of the selected quest, and the cow-level preset.
+// The quest editor: eleven flags of the selected quest, and the cow-level
+// preset. The flags sit at the same bits in every release.
+#include <algorithm>
 #include <array>
 
 #include "ChildWin.h"
@@ -42,8 +44,11 @@ void TMDIChild::WireQuestEvents() {
 }
 
 void TMDIChild::QuestSelectionComboBoxChange() {
-  const std::uint16_t flags = model::GetQuestFlags(Record, ActDifficultyComboBox->ItemIndex(),
-                                                   ActComboBox->ItemIndex(), QuestSelectionComboBox->ItemIndex());
+  const std::vector<int> quests = QuestsOfAct();
+  const int chosen = QuestSelectionComboBox->ItemIndex();
+  const std::uint16_t flags = chosen >= 0 && chosen < static_cast<int>(quests.size())
+                                  ? Character().QuestFlags(ActDifficultyComboBox->ItemIndex(), quests[static_cast<std::size_t>(chosen)])
+                                  : 0;
   // Without the guard the first box set would write the new quest's first
   // flag together with ten boxes still showing the previous quest.
   const ScopedFlag updating(UpdatingQuestBoxes);
@@ -52,17 +57,22 @@ void TMDIChild::QuestSelectionComboBoxChange() {
 
 void TMDIChild::QuestStatusCheckBoxClicked() {
   if (UpdatingQuestBoxes) return;
+  const std::vector<int> quests = QuestsOfAct();
+  const int chosen = QuestSelectionComboBox->ItemIndex();
+  if (chosen < 0 || chosen >= static_cast<int>(quests.size())) return;
   std::uint16_t flags = 0;
   for (const QuestBox& quest : QuestBoxes)
     if ((this->*quest.Box)->Checked()) flags |= static_cast<std::uint16_t>(1u << quest.Bit);
-  model::SetQuestFlags(Record, ActDifficultyComboBox->ItemIndex(), ActComboBox->ItemIndex(),
-                       QuestSelectionComboBox->ItemIndex(), flags);
+  Character().SetQuestFlags(ActDifficultyComboBox->ItemIndex(), quests[static_cast<std::size_t>(chosen)], flags);
 }
 
 void TMDIChild::CowButtonClick() {
   ActComboBox->SetItemIndex(FirstAct);
   UpdateActCheckBoxes();
-  QuestSelectionComboBox->SetItemIndex(model::CowLevelQuest);
+  const std::vector<int> quests = QuestsOfAct();
+  const auto cow = std::find(quests.begin(), quests.end(), Character().Release().CowLevelQuest);
+  if (cow == quests.end()) return;
+  QuestSelectionComboBox->SetItemIndex(static_cast<int>(cow - quests.begin()));
   // Unguarded: each box that changes writes the pair as the boxes then stand.
   ShowQuestFlags(*this, model::CowLevelFlags);
   // And once more, for the case that no box changed.

@@ -4,38 +4,39 @@
 #include "ChildWin.h"
 #include "ControlText.h"
 #include "StatText.h"
-#include "model/Attributes.h"
-#include "model/Identity.h"
 #include "ui/Application.h"
 
 namespace {
 
 struct StatEdit {
   ui::Edit* TMDIChild::*Edit;
-  model::StatField Field;
+  model::CharacterStat Stat;
 };
 
 // The order in which they are committed: a failure leaves the later ones untouched.
 constexpr std::array<StatEdit, 10> StatEdits = {{
-    {&TMDIChild::StrengthEdit, model::StatField::Strength},
-    {&TMDIChild::EnergyEdit, model::StatField::Energy},
-    {&TMDIChild::DexterityEdit, model::StatField::Dexterity},
-    {&TMDIChild::VitalityEdit, model::StatField::Vitality},
-    {&TMDIChild::LifeEdit, model::StatField::Life},
-    {&TMDIChild::MaxLifeEdit, model::StatField::MaxLife},
-    {&TMDIChild::ManaEdit, model::StatField::Mana},
-    {&TMDIChild::MaxManaEdit, model::StatField::MaxMana},
-    {&TMDIChild::StaminaEdit, model::StatField::Stamina},
-    {&TMDIChild::MaxStaminaEdit, model::StatField::MaxStamina},
+    {&TMDIChild::StrengthEdit, model::CharacterStat::Strength},
+    {&TMDIChild::EnergyEdit, model::CharacterStat::Energy},
+    {&TMDIChild::DexterityEdit, model::CharacterStat::Dexterity},
+    {&TMDIChild::VitalityEdit, model::CharacterStat::Vitality},
+    {&TMDIChild::LifeEdit, model::CharacterStat::Life},
+    {&TMDIChild::MaxLifeEdit, model::CharacterStat::MaxLife},
+    {&TMDIChild::ManaEdit, model::CharacterStat::Mana},
+    {&TMDIChild::MaxManaEdit, model::CharacterStat::MaxMana},
+    {&TMDIChild::StaminaEdit, model::CharacterStat::Stamina},
+    {&TMDIChild::MaxStaminaEdit, model::CharacterStat::MaxStamina},
 }};
 
-void CommitGold(model::CharacterRecord& record, ui::Edit& edit, model::GoldPlace place) {
-  const model::GoldResult gold = model::SetGold(record, place, forms::IntegerIn(edit));
-  if (gold.Limited)
+// A release that cuts gold to a limit as it is stored says so.
+void CommitGold(model::Character& character, ui::Edit& edit, model::CharacterStat place) {
+  const std::int64_t typed = forms::IntegerIn(edit);
+  const model::ValueRange stored = character.Release().Stored[static_cast<std::size_t>(place)];
+  const std::int64_t kept = character.SetStat(place, forms::Storable(character.Release(), stored, typed));
+  if (kept != typed)
     ui::Application().CurrentPrompts().Message(
         "Amount of gold can't be raised above max for your level or the game will zero it", "Gold amount too high",
         ui::MessageIcon::None);
-  edit.SetText(QString::number(gold.Stored));
+  forms::ShowStat(edit, character, place);
 }
 
 }  // namespace
@@ -51,21 +52,17 @@ void TMDIChild::WireStatEvents() {
 
 // Whichever of the ten was left, all ten are committed again.
 void TMDIChild::statsUpdated() {
-  for (const StatEdit& stat : StatEdits) forms::CommitStat(*(this->*stat.Edit), Record, stat.Field);
+  for (const StatEdit& stat : StatEdits) forms::CommitStat(*(this->*stat.Edit), Character(), stat.Stat);
 }
 
-void TMDIChild::StatPointsEditExit() {
-  StatPointsEdit->SetText(QString::number(model::SetStatPoints(Record, forms::IntegerIn(*StatPointsEdit))));
-}
+void TMDIChild::StatPointsEditExit() { forms::CommitStat(*StatPointsEdit, Character(), model::CharacterStat::StatPoints); }
 
 void TMDIChild::SkillPointsEditExit() {
-  SkillPointsEdit->SetText(QString::number(model::SetSkillPoints(Record, forms::IntegerIn(*SkillPointsEdit))));
+  forms::CommitStat(*SkillPointsEdit, Character(), model::CharacterStat::SkillPoints);
 }
 
-void TMDIChild::ExperienceEditExit() {
-  ExperienceEdit->SetText(QString::number(model::SetExperience(Record, forms::RealIn(*ExperienceEdit))));
-}
+void TMDIChild::ExperienceEditExit() { forms::CommitStat(*ExperienceEdit, Character(), model::CharacterStat::Experience); }
 
-void TMDIChild::GoldPersonEditExit() { CommitGold(Record, *GoldPersonEdit, model::GoldPlace::Person); }
+void TMDIChild::GoldPersonEditExit() { CommitGold(Character(), *GoldPersonEdit, model::CharacterStat::GoldOnPerson); }
 
-void TMDIChild::GoldStashEditExit() { CommitGold(Record, *GoldStashEdit, model::GoldPlace::Stash); }
+void TMDIChild::GoldStashEditExit() { CommitGold(Character(), *GoldStashEdit, model::CharacterStat::GoldInStash); }

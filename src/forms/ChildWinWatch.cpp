@@ -4,8 +4,11 @@
 // and asks nothing, so that typing goes on.
 #include "ChildWin.h"
 #include "OpenChecks.h"
+#include "CharacterImage.h"
 #include "itemedit.h"
+#include "storage/CutShort.h"
 #include "storage/SaveFiles.h"
+#include "storage/SaveImage.h"
 #include "ui/Controls.h"
 #include "ui/Hint.h"
 
@@ -14,6 +17,20 @@ namespace {
 constexpr int DesignWidth = 678;
 constexpr int DesignHeight = 410;
 constexpr int BarHeight = 32;
+
+// A file that File > Open would ask about or refuse waits for the person.
+bool OpensWithoutAWord(const storage::SaveFileRead& read) {
+  switch (read.Identity.Kind) {
+    case storage::SaveKind::FirstRelease:
+      return !storage::FirstReleaseCutShort(read.Bytes);
+    case storage::SaveKind::LaterRelease:
+    case storage::SaveKind::NotRead:
+      return storage::OpenSaveImage(read.Identity, read.Bytes).Image.has_value();
+    case storage::SaveKind::Unknown:
+      break;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -53,10 +70,9 @@ void TMDIChild::FileChangedOnDisk() {
     ShowDiskChangeBar(false);
     return;
   }
-  // What is being typed counts as a change here; so does a file that needs
-  // a question before it opens.
+  // What is being typed counts as a change here.
   if (Modified() || HoldsPendingEntry() || (ItemEditWindow && ItemEditWindow->HoldsPendingEntry()) ||
-      read.Identity.Kind != storage::SaveKind::FirstRelease) {
+      !OpensWithoutAWord(read)) {
     ShowDiskChangeBar(true);
     return;
   }
@@ -69,7 +85,7 @@ void TMDIChild::TakeFileBytes(std::span<const std::uint8_t> bytes) {
   LoadImage(bytes);
   SetModifiedMark(ShowsRefusedEntry());
   ShowDiskChangeBar(false);
-  if (History.Commit(model::ImageOf(Record, &DiskBytes), "Reload")) emit HistoryChanged();
+  if (History.Commit(forms::StepOf(Image, &DiskBytes), "Reload")) emit HistoryChanged();
 }
 
 bool TMDIChild::ReloadDiscarding() {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "ChildWin.h"
+#include "LaterItemEdit.h"
 #include "itemedit.h"
 #include "ui/Application.h"
 #include "ui/FileDrops.h"
@@ -301,9 +302,12 @@ void TMainForm::RedoItemClick() {
   if (TMDIChild* character = ActiveCharacterWindow()) character->Redo();
 }
 
-// A cut or a paste changes the edit's text as typing does, and commits when typing would.
+// A cut or a paste changes the edit's text as typing does, and commits when
+// typing would; outside an edit, a later release's item editor cuts and
+// pastes its chosen item.
 void TMainForm::CutItemClick() {
   if (ui::Edit* edit = FocusedEdit()) edit->cut();
+  else if (auto* items = qobject_cast<TLaterItemEditForm*>(MdiFrame->ActiveChild())) items->CutChosenItem();
 }
 
 void TMainForm::CopyItemClick() {
@@ -312,6 +316,7 @@ void TMainForm::CopyItemClick() {
 
 void TMainForm::PasteItemClick() {
   if (ui::Edit* edit = FocusedEdit()) edit->Paste();
+  else if (auto* items = qobject_cast<TLaterItemEditForm*>(MdiFrame->ActiveChild())) items->PasteCutItem();
 }
 
 void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }

@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "model/V96Record.h"
 #include "storage/CutShort.h"
 #include "storage/ItemFiles.h"
 #include "storage/SaveFiles.h"
+#include "storage/SaveImage.h"
 #include "ui/Application.h"
 
 namespace forms {
@@ -58,17 +58,12 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
       break;
     case storage::SaveKind::LaterRelease:
     case storage::SaveKind::NotRead:
-      Tell(QString("%1 is a save of version %2: %3. Verdanex edits version %4 only, the saves of Diablo II's first "
-                   "release. The file was not opened.%5")
-               .arg(path)
-               .arg(save.Identity.Version)
-               .arg(storage::ReleaseOfVersion(save.Identity.Version))
-               .arg(storage::FirstReleaseVersion)
-               .arg(save.Identity.Version == model::v96::FileVersion
-                        ? " The command-line tool verdanex-cli can read, edit and check it."
-                        : ""),
-           "Not a first-release save");
-      return std::nullopt;
+      // Storage says which releases it reads, and why it refuses a save.
+      if (const storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes); !opened.Image) {
+        Tell(QString("%1 was not opened. %2").arg(path, QString::fromStdString(opened.Refusal)), "Save not read");
+        return std::nullopt;
+      }
+      break;
     case storage::SaveKind::Unknown:
       if (!MayOpen(path + " does not look like a first-release character save.", "Unknown file")) return std::nullopt;
       break;

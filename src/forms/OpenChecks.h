@@ -11,8 +11,8 @@
 
 namespace forms {
 
-// The bytes of the save at `path` when they are a first-release save, or the
-// person chose to open them anyway.
+// The bytes of the save at `path` when they are a save of a release storage
+// reads, or the person chose to open them anyway.
 std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path);
 
 // The record in the item file at `path`.

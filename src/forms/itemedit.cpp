@@ -61,7 +61,7 @@ void TItemEditForm::WireEvents() {
 }
 
 void TItemEditForm::FormCreate() {
-  Items = &CharacterWindow->Record.Items;
+  Items = &CharacterWindow->Record().Items;
   Places.Build(*Items);
   UpdateSlotColors();
   ShowCaption();

@@ -58,7 +58,7 @@ void TItemEditForm::LoadButtonClick() {
 }
 
 void TItemEditForm::PutInSelectedPlace(std::unique_ptr<DiabloItem> item) {
-  std::uint16_t& count = CharacterWindow->Record.ItemCount;
+  std::uint16_t& count = CharacterWindow->Record().ItemCount;
   DiabloItem* replaced = Places.SelectedItem;
   constexpr std::size_t most = std::numeric_limits<std::uint16_t>::max();
   if (!replaced && (count == most || Items->size() >= most)) {

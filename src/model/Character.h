@@ -53,6 +53,7 @@ struct ReleaseTables {
   std::string_view Game;  // "Diablo II 1.10–1.14d"
 
   std::span<const std::string_view> Classes;  // by class index
+  std::size_t ClassicClassCount = 5;          // the first classes, all a classic character may be
   // The skill names of a class, byte i of the 30 skill bytes; empty for a class out of range.
   std::span<const std::string_view> (*SkillNames)(int classIndex) = nullptr;
   std::size_t SkillCount = 30;
@@ -74,12 +75,16 @@ struct ReleaseTables {
   std::span<const int> WaypointsPerAct;        // sums to Waypoints.size()
   std::span<const WaypointEntry> Waypoints;    // index = waypoint number
   std::span<const QuestEntry> Quests;          // index = quest number, log order per act
+  int CowLevelQuest = -1;                      // The Search for Cain, whose bits reopen the secret level
 
   bool HasSelectLevel = false;       // a select-screen level stored apart from the level (first release)
   bool HasActAccess = false;         // each act of each difficulty opened on its own
   bool HasProgression = false;       // one byte of acts completed over all difficulties
   bool HasDifficultyAllowed = false; // the highest difficulty open, 0-2 (first release)
   bool EditsItems = false;           // items as records the item editor changes; else carried unchanged
+  // The window stores the low bits of a number typed that the field's width
+  // cannot hold, as the first-release editor always has; else it is refused.
+  bool WindowStoresLowBits = false;
 };
 
 class Character {

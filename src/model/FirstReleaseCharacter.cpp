@@ -70,6 +70,8 @@ Tables MakeTables() {
   release.HasActAccess = true;
   release.HasDifficultyAllowed = true;
   release.EditsItems = true;
+  release.WindowStoresLowBits = true;
+  release.CowLevelQuest = CowLevelQuest;  // act I comes first
   return tables;
 }
 

@@ -25,6 +25,8 @@ struct Quest {
   std::string_view Name;
 };
 inline constexpr std::size_t QuestCount = 27;
+// The Search for Cain, whose bit 10 marks the Cow King killed.
+inline constexpr int SearchForCainWord = 4;
 extern const std::array<Quest, QuestCount> Quests;
 
 // Waypoint n is bit n of a difficulty's field.

@@ -35,6 +35,12 @@ const Lists& TheLists() {
   return lists;
 }
 
+int CowLevelQuestIndex() {
+  for (std::size_t q = 0; q < game::QuestCount; ++q)
+    if (game::Quests[q].Word == game::SearchForCainWord) return static_cast<int>(q);
+  return -1;
+}
+
 // 92 and earlier store each stat as 32 bits; 96 on as a bit stream of the stat's width.
 bool HasStatStream(std::uint32_t version) { return version >= v96::FileVersion; }
 
@@ -59,6 +65,7 @@ ReleaseTables TablesOf(std::uint32_t version) {
   tables.WaypointsPerAct = game::WaypointsPerAct;
   tables.Waypoints = TheLists().Waypoints;
   tables.Quests = TheLists().Quests;
+  tables.CowLevelQuest = CowLevelQuestIndex();
   tables.HasProgression = true;
   return tables;
 }

@@ -1,8 +1,10 @@
 #include "DrawGrid.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QToolTip>
 #include <qdrawutil.h>
 #include <algorithm>
 
@@ -21,6 +23,7 @@ DrawGrid::DrawGrid(QWidget* parent, const Place& place, int columns, int rows, i
     : QWidget(parent), columns_(columns), rows_(rows), cellSize_(cellSize) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAcceptDrops(true);
   Position(this, parent, place);
 }
 
@@ -58,13 +61,43 @@ void DrawGrid::paintEvent(QPaintEvent* event) {
 
 // A cell takes in the line to its right and below it; the room past the last
 // cell belongs to none.
-void DrawGrid::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint() - QPoint(kBorder, kBorder);
+std::optional<QPoint> DrawGrid::CellAt(QPoint at) const {
+  const QPoint inside = at - QPoint(kBorder, kBorder);
   const int pitch = cellSize_ + kLineWidth;
-  if (at.x() < 0 || at.y() < 0) return;
-  const int col = at.x() / pitch, row = at.y() / pitch;
-  if (col < columns_ && row < rows_) MoveTo(col, row);
+  if (inside.x() < 0 || inside.y() < 0) return std::nullopt;
+  const int col = inside.x() / pitch, row = inside.y() / pitch;
+  if (col >= columns_ || row >= rows_) return std::nullopt;
+  return QPoint(col, row);
+}
+
+void DrawGrid::mousePressEvent(QMouseEvent* event) {
+  drag_.Pressed(*event);
+  if (event->button() != Qt::LeftButton) return;
+  if (const std::optional<QPoint> cell = CellAt(event->position().toPoint())) MoveTo(cell->x(), cell->y());
+}
+
+void DrawGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_.Moved(*event)) return;
+  if (const std::optional<QPoint> cell = CellAt(drag_.From())) Fire(OnStartDrag, cell->x(), cell->y());
+}
+
+void DrawGrid::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(event, OnDragOver); }
+
+void DrawGrid::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(event, OnDragOver); }
+
+void DrawGrid::dropEvent(QDropEvent* event) { TakeDrop(event, OnDragOver, OnDrop); }
+
+bool DrawGrid::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && OnCellHint) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<QPoint> cell = CellAt(help->pos());
+    const QString hint = cell ? OnCellHint(cell->x(), cell->y()) : QString();
+    if (!hint.isEmpty()) {
+      QToolTip::showText(help->globalPos(), hint, this, CellRect(cell->x(), cell->y()));
+      return true;
+    }
+  }
+  return QWidget::event(event);
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@ namespace ui {
 
 Shape::Shape(QWidget* parent, const Place& place, ShapeKind kind) : QWidget(parent), kind_(kind) {
   setFocusPolicy(Qt::NoFocus);
+  setAcceptDrops(true);
   Position(this, parent, place);
 }
 
@@ -53,7 +54,18 @@ void Shape::paintEvent(QPaintEvent*) {
 
 void Shape::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  drag_.Pressed(*event);
   Fire(OnMouseDown, event->button());
 }
+
+void Shape::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_.Moved(*event)) Fire(OnStartDrag);
+}
+
+void Shape::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(event, OnDragOver); }
+
+void Shape::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(event, OnDragOver); }
+
+void Shape::dropEvent(QDropEvent* event) { TakeDrop(event, OnDragOver, OnDrop); }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "Controls.h"
+#include "Dragging.h"
 #include "Events.h"
 
 namespace ui {
@@ -22,15 +23,25 @@ class Shape : public QWidget {
   void SetFocusFrame(bool shown);
 
   std::function<void(Qt::MouseButton)> OnMouseDown;
+  // A left-button press on the shape has moved far enough to be a drag.
+  Handler OnStartDrag;
+  // What is dragged over the shape and dropped on it.
+  DropCheck OnDragOver;
+  DropHandler OnDrop;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   ShapeKind kind_;
   QColor brush_ = Qt::white;
   bool focusFrame_ = false;
+  DragStart drag_;
 };
 
 }  // namespace ui

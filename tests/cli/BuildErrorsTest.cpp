@@ -66,9 +66,40 @@ TEST(SyntaxErrors, SayWhatTheParserFound) {
             "line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'");
 }
 
+// The parser would take a NUL byte for the end of the text, and a number
+// beyond a double's range is its own kind of error: both are said in our words.
+TEST(SyntaxErrors, NulBytesAndHugeNumbersAreSaidWithTheirPlace) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(ParseFailure("{\"a\": 1}\0junk"sv), "line 1, column 9: a NUL byte after the document, where only whitespace may follow");
+  EXPECT_EQ(ParseFailure("{\"a\": \"x\0\"}"sv), "line 1, column 9: a NUL byte, which JSON text cannot hold");
+  EXPECT_EQ(ParseFailure("{\n  \"attributes\": {\"strength\": 1e400}\n}"), "line 2, column 30: attributes.strength: 1e400 is too large a number");
+  EXPECT_EQ(ParseFailure("[1, -2e999]"), "line 1, column 5: [1]: -2e999 is too large a number");
+}
+
+// Errors found after the parse name a path; the text gives its place.
+TEST(PlaceOfPath, FindsKeysElementsAndTheDocument) {
+  const std::string text = "{\n  \"gold\": {\"person\": 1},\n  \"items\": [\n    {\"a\": 1},\n    {\"say \\\"hi\\\"\": 2}\n  ]\n}";
+  const struct {
+    std::string Path;
+    std::optional<std::size_t> Line, Column;
+  } cases[] = {
+      {"", 1, 1}, {"gold", 2, 3}, {"gold.person", 2, 12}, {"items", 3, 3}, {"items[0]", 4, 5},
+      {"items[1].say \"hi\"", 5, 6}, {"items[2]", std::nullopt, std::nullopt}, {"silver", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    const std::optional<cli::TextPlace> place = cli::PlaceOfPath(text, c.Path);
+    ASSERT_EQ(place.has_value(), c.Line.has_value());
+    if (!place) continue;
+    EXPECT_EQ(place->Line, *c.Line);
+    EXPECT_EQ(place->Column, *c.Column);
+  }
+}
+
 TEST(SyntaxErrors, AKeyTwiceInAnObjectIsNamedByItsPath) {
-  EXPECT_EQ(ParseFailure(R"({"gold": {"person": 1, "person": 2}})"), "duplicate key: gold.person");
-  EXPECT_EQ(ParseFailure(R"({"items": [{"a": 1}, {"b": [1, {}], "b": 2}]})"), "duplicate key: items[1].b");
+  EXPECT_EQ(ParseFailure(R"({"gold": {"person": 1, "person": 2}})"), "line 1, column 24: duplicate key: gold.person");
+  EXPECT_EQ(ParseFailure(R"({"items": [{"a": 1}, {"b": [1, {}], "b": 2}]})"),
+            "line 1, column 37: duplicate key: items[1].b");
   EXPECT_EQ(ParseFailure(R"({"a": {"x": 1}, "b": {"x": 1}, "c": [{"x": 1}, {"x": 1}]})"), "parsed");
 }
 

@@ -124,15 +124,15 @@ std::vector<BadDocument> BadDocumentCases() {
       {"NotJson", "save me", "line 1, column 1: syntax error while parsing value - invalid literal; last read: 's'"},
       {"MissingComma", Replaced(valid, "\"level\": 1,", "\"level\": 1"),
        "line 9, column 12: syntax error while parsing object - unexpected string literal; expected '}'"},
-      {"KeyTwice", Replaced(valid, "\"level\": 1,", "\"level\": 1, \"level\": 99,"), "duplicate key: level"},
-      {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "missing key: strength"},
-      {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "unknown key: note"},
+      {"KeyTwice", Replaced(valid, "\"level\": 1,", "\"level\": 1, \"level\": 99,"), "line 8, column 15: duplicate key: level"},
+      {"MissingKey", Replaced(valid, "  \"strength\"", "  \"Strength\""), "line 1, column 1: missing key: strength"},
+      {"UnknownKey", Replaced(valid, "\"format\": 1,", "\"format\": 1, \"note\": \"x\","), "line 2, column 16: unknown key: note"},
       {"SkillOutOfRange", Replaced(valid, "\"magicArrow\": 1", "\"magicArrow\": 300"),
-       "skills.magicArrow: 300 is out of range 0 to 255"},
+       "line 27, column 5: skills.magicArrow: 300 is out of range 0 to 255"},
       {"UnknownWaypoint", Replaced(valid, "\"rogueEncampment\"", "\"rogueCamp\""),
-       "missing key: waypoints.normal.act1.rogueEncampment"},
+       "line 80, column 7: missing key: waypoints.normal.act1.rogueEncampment"},
       {"PlaceOutsideItsGrid", Replaced(valid, "\"cube:0,0\"", "\"cube:3,0\""),
-       "items[0].place: cube cell 3,0 is outside its grid of 3 columns and 4 rows"},
+       "line 1054, column 7: items[0].place: cube cell 3,0 is outside its grid of 3 columns and 4 rows"},
   };
 }
 

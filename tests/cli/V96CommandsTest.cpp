@@ -1,6 +1,6 @@
 // The commands on version-96 saves as a shell runs them: the summary, the
 // document and back, diffs, edits that seal the file, checks, fix, and the
-// item commands' refusal.
+// item commands' refusal of lists that do not read.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,7 +62,8 @@ TEST_F(V96Commands, ShowSummarisesTheCharacter) {
             "Nightmare quests done: none\n"
             "Hell waypoints: none\n"
             "Hell quests done: none\n"
-            "Items: item count 7; the 204 bytes from the item list on are kept as they are\n");
+            "Items: item count 7; the 204 bytes from the item list on are kept as they are, since item 1 of the "
+            "player's list, starting at byte 848, cannot be read: it does not open with JM\n");
 }
 
 TEST_F(V96Commands, DumpAndBuildGiveTheSaveBack) {
@@ -91,7 +92,7 @@ TEST_F(V96Commands, BuildSaysWhereADocumentIsWrongAndWritesNothing) {
   text.replace(text.find("\"level\": 12"), 11, "\"level\": 200");
   const Outcome built = Shell({"build", WriteText("bad.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
-  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("bad.json") + ": level: 200 is out of range 0 to 127; nothing was written\n");
+  EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("bad.json") + ": line 15, column 3: level: 200 is out of range 0 to 127; nothing was written\n");
   EXPECT_FALSE(Exists(PathOf("out.d2s")));
 }
 
@@ -101,9 +102,9 @@ TEST_F(V96Commands, BuildNamesTheVersionsItKnows) {
   const Outcome built = Shell({"build", WriteText("later.json", text), "-o", PathOf("out.d2s")});
   EXPECT_EQ(built.Code, 3);
   EXPECT_EQ(built.Err, "verdanex-cli: " + PathOf("later.json") +
-                           ": version: expected one of the versions 71 (1.00–1.06), 87 (1.07), 89 (1.08), 92 (1.09), "
-                           "96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected 2.7); nothing was "
-                           "written\n");
+                           ": line 3, column 3: version: expected one of the versions 71 (1.00–1.06), 87 (1.07), 89 "
+                           "(1.08), 92 (1.09), 96 (1.10–1.14d), 97 (Resurrected), 98 (Resurrected), 99 (Resurrected "
+                           "2.7); nothing was written\n");
 }
 
 TEST_F(V96Commands, DiffListsWhatDiffersAndExitsWithOne) {
@@ -200,7 +201,8 @@ TEST_F(V96Commands, FixRewritesTheSizeAndChecksumOfAHexEditedSave) {
   const std::string size = std::to_string(edited.size());
   EXPECT_TRUE(fixed.Out.starts_with("fileSize: " + size + " -> " + size + "\nchecksum: 0x")) << fixed.Out;
   EXPECT_EQ(BackupsOf("kashya.d2s").size(), 1u);
-  EXPECT_EQ(Shell({"check", save}).Code, 0);
+  // Only the pattern bytes standing for its items are left to find.
+  EXPECT_TRUE(Shell({"check", save}).Out.starts_with("items: item 1 of the player's list"));
 
   const Outcome again = Shell({"fix", save});
   EXPECT_EQ(again.Code, 0);
@@ -214,12 +216,13 @@ TEST_F(V96Commands, FixIsForVersion96Only) {
   EXPECT_EQ(refused.Err, "verdanex-cli: " + PathOf("old.d2s") + " is not a save of version 96; fix mends only those\n");
 }
 
-TEST_F(V96Commands, ItemCommandsRefuseAVersion96Save) {
+TEST_F(V96Commands, ItemCommandsRefuseAVersion96SaveWhoseListsDoNotRead) {
   const Bytes original = Kashya().Build();
   const std::string save = WriteFile("kashya.d2s", original);
   const std::string refusal = "verdanex-cli: " + save +
-                              " is a save of version 96 (Diablo II 1.10–1.14d), whose items this tool does not understand: it keeps them as "
-                              "they are, but cannot take one out or put one in. Nothing was written\n";
+                              " holds item lists that cannot be read: item 1 of the player's list, starting at byte "
+                              "848, cannot be read: it does not open with JM. Its items are kept as they are, and "
+                              "cannot be listed or edited\n";
   const Outcome exported = Shell({"item", "export", save, "inventory:0,0", "-o", PathOf("x.item")});
   EXPECT_EQ(exported.Code, 3);
   EXPECT_EQ(exported.Err, refusal);

@@ -65,7 +65,7 @@ TEST_F(CharacterFileTest, LoadFillsEveryControl) {
   };
   for (const auto& [edit, text] : shown) EXPECT_EQ(edit->Text(), text) << edit->objectName().toStdString();
   EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 3");
-  EXPECT_EQ(window->Record.Items.size(), 3u);
+  EXPECT_EQ(window->Record().Items.size(), 3u);
   // Loading writes nothing.
   EXPECT_EQ(Image(*window), file.Build());
   EXPECT_TRUE(Messages().empty());
@@ -85,7 +85,7 @@ TEST_F(CharacterFileTest, EmptyFileLoadsAsZeros) {
   EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 0");
   EXPECT_EQ(window->DifficultyComboBox->ItemText(window->DifficultyComboBox->ItemIndex()), "Normal");
   EXPECT_EQ(window->ClassComboBox->ItemText(window->ClassComboBox->ItemIndex()), "Amazon");
-  EXPECT_TRUE(window->Record.Items.empty());
+  EXPECT_TRUE(window->Record().Items.empty());
 }
 
 TEST_F(CharacterFileTest, DifficultyByteSelectsBothDifficultyLists) {
@@ -98,7 +98,7 @@ TEST_F(CharacterFileTest, DifficultyByteSelectsBothDifficultyLists) {
     TMDIChild* window = Open(SaveFile().Byte(fixture::DifficultyProgress, c.Progress));
     EXPECT_EQ(window->DifficultyComboBox->ItemIndex(), c.Shown);
     EXPECT_EQ(window->ActDifficultyComboBox->ItemIndex(), c.Shown);
-    EXPECT_EQ(window->Record.Header[fixture::DifficultyProgress], c.Progress);
+    EXPECT_EQ(window->Record().Header[fixture::DifficultyProgress], c.Progress);
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(CharacterFileTest, LargestExperienceShowsAllTenDigits) {
 TEST_F(CharacterFileTest, FifteenCharacterNameLoadsWhole) {
   TMDIChild* window = Open(SaveFile().Name("ABCDEFGHIJKLMNO"));
   EXPECT_EQ(window->CharNameEdit->Text(), "ABCDEFGHIJKLMNO");
-  EXPECT_EQ(window->Record.Header[23], 0);
+  EXPECT_EQ(window->Record().Header[23], 0);
 }
 
 TEST_F(CharacterFileTest, UnreadablePathShowsFailedToOpenAndNoWindow) {
@@ -192,7 +192,7 @@ TEST_F(CharacterFileTest, UnwritablePathsLeaveTheOldFileAndTheWindowAlone) {
   const fixture::Bytes original = SaveFile().Build();
   const QString path = WriteFile("hero.d2s", original);
   TMDIChild* window = Open(path);
-  window->Record.Header[200] ^= 0xFF;
+  window->Record().Header[200] ^= 0xFF;
 
   QDir(PathOf("")).mkdir("folder.d2s");
   QStringList targets{PathOf("no such folder/hero.d2s"), PathOf("folder.d2s")};
@@ -270,7 +270,7 @@ TEST_F(CharacterFileTest, DiskFullKeepsTheOldFile) {
     SCOPED_TRACE(c.Name);
     const QString path = WriteFile(c.Name, original);
     TMDIChild* window = Open(path);
-    window->Record.Items.pop_back();  // the new file fits, a copy of the old one would not
+    window->Record().Items.pop_back();  // the new file fits, a copy of the old one would not
     {
       auto disk = std::make_unique<fixture::FailingDisk>();
       disk->LinkError = c.LinkError;
@@ -338,7 +338,7 @@ TEST_F(CharacterFileTest, FileCommandsFromTheItemEditor) {
   ASSERT_NE(window->ItemEditWindow, nullptr);
   ASSERT_EQ(main_->MdiFrame->ActiveChild(), window->ItemEditWindow);
 
-  window->Record.Header[300] ^= 0xFF;
+  window->Record().Header[300] ^= 0xFF;
   Save();
   EXPECT_EQ(ReadFile(PathOf("hero.d2s")), Image(*window));
 

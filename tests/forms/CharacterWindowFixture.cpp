@@ -23,5 +23,5 @@ TMDIChild* CharacterWindowTest::Open(const fixture::Bytes& file, const QString& 
   return window_;
 }
 
-fixture::Bytes CharacterWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record); }
+fixture::Bytes CharacterWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record()); }
 

@@ -115,8 +115,8 @@ TEST_F(DiskChangesTest, ABackupIsCheckedAsAnOpenedFileIs) {
   Prompts().AnswerNextChoice(0);
   Backups();
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].Caption, "Not a first-release save");
-  EXPECT_TRUE(Messages()[0].Text.startsWith(later + " is a save of version 96"));
+  EXPECT_EQ(Messages()[0].Caption, "Save not read");
+  EXPECT_EQ(Messages()[0].Text, later + " was not opened. No stats tag \"gf\" at byte 765.");
   EXPECT_EQ(Image(*window), WithStrength(1));
   EXPECT_FALSE(window->Modified());
 }
@@ -162,9 +162,39 @@ TEST_F(DiskChangesTest, TheItemEditorFollowsALoadedBackup) {
   Prompts().AnswerNextChoice(0);
   Backups();
   EXPECT_EQ(Image(*window), before);
-  EXPECT_EQ(editor->Places.SelectedItem, window->Record.Items.at(0).get());
+  EXPECT_EQ(editor->Places.SelectedItem, window->Record().Items.at(0).get());
   EXPECT_EQ(editor->IdentifiedCheckBox->Checked(), identified);
   EXPECT_TRUE(window->Modified());
+}
+
+// The game saves the character while the window's save is being written:
+// the check just before the rename sees it, and the game's file stays, also
+// after the person said to save over an earlier change.
+TEST_F(DiskChangesTest, AFileTheGameWritesDuringTheSaveIsNotReplaced) {
+  for (const bool askedFirst : {false, true}) {
+    SCOPED_TRACE(askedFirst);
+    Prompts().Messages.clear();
+    const QString path = WriteFile("hero.d2s", WithStrength(1));
+    TMDIChild* window = Open(path);
+    uitest::CommitText(window->StrengthEdit, "2");
+    if (askedFirst) {
+      WriteFile("hero.d2s", WithStrength(40));
+      Prompts().AnswerNextQuestion(ui::Answer::Save);
+    }
+    {
+      fixture::DiskInUse meanwhile(std::make_unique<fixture::DiskDoing>([&] { WriteFile("hero.d2s", WithStrength(50)); }));
+      Save();
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    ExpectMessage(Messages()[0],
+                  path + " changed on disk while it was being saved, perhaps by the game. Nothing was saved. The file "
+                         "on disk was not changed.",
+                  "Error saving the character");
+    EXPECT_EQ(ReadFile(path), WithStrength(50));
+    EXPECT_TRUE(window->Modified());
+    EXPECT_TRUE(BackupNames().isEmpty());
+    window->Close();
+  }
 }
 
 // The game saved the character meanwhile: the save asks, and Cancel keeps the

@@ -60,7 +60,7 @@ TEST_F(EditCommandsTest, CutCopyAndPasteWorkOnTheFocusedEditEachWay) {
     EXPECT_EQ(window_->GoldPersonEdit->Text(), "1234");
     EXPECT_EQ(Image(*window_), before) << "not committed before the edit is left";
     uitest::PressKey(Qt::Key_Tab);
-    EXPECT_EQ(window_->Record.GoldOnPerson, 1234);
+    EXPECT_EQ(window_->Record().GoldOnPerson, 1234);
     EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Gold on person");
 
     // The name commits at every change, a cut and a paste included.
@@ -68,10 +68,10 @@ TEST_F(EditCommandsTest, CutCopyAndPasteWorkOnTheFocusedEditEachWay) {
     way.Cut(main_);
     EXPECT_EQ(Clipboard(), "Warriv");
     EXPECT_EQ(window_->CharNameEdit->Text(), "");
-    EXPECT_EQ(window_->Record.Header[fixture::NameOffset], 0);
+    EXPECT_EQ(window_->Record().Header[fixture::NameOffset], 0);
     way.Paste(main_);
     EXPECT_EQ(window_->CharNameEdit->Text(), "Warriv");
-    EXPECT_EQ(window_->Record.Header[fixture::NameOffset], 'W');
+    EXPECT_EQ(window_->Record().Header[fixture::NameOffset], 'W');
 
     uitest::CommitText(window_->GoldPersonEdit, "0");
     uitest::CommitText(window_->GoldStashEdit, "0");
@@ -93,7 +93,7 @@ TEST_F(EditCommandsTest, APasteIsBoundAndCheckedAsTyping) {
   uitest::PressKey(Qt::Key_Tab);
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'a lot' is not a valid integer value.");
-  EXPECT_EQ(window_->Record.GoldInStash, 0);
+  EXPECT_EQ(window_->Record().GoldInStash, 0);
 }
 
 TEST_F(EditCommandsTest, WithNoEditFocusedTheyDoNothing) {

@@ -17,7 +17,7 @@ class IdentityFieldsTest : public MainWindowTest {
   void OpenWith(const SaveFile& file) { window_ = Open(file); }
 
   fixture::Bytes NameField() const {
-    return fixture::Bytes(window_->Record.Header.begin() + 8, window_->Record.Header.begin() + 24);
+    return fixture::Bytes(window_->Record().Header.begin() + 8, window_->Record().Header.begin() + 24);
   }
   std::uint32_t LevelBytes() const { return fixture::LoadLE(Image(*window_), fixture::HeaderSize + fixture::Level, 4); }
 };
@@ -103,8 +103,8 @@ TEST_F(IdentityFieldsTest, TypedNameGoesIntoTheFieldAtOnce) {
   uitest::TypeInto(window_->CharNameEdit, "ABCDEFGHIJKLMNOP");  // one past the limit
   EXPECT_EQ(window_->CharNameEdit->Text(), "ABCDEFGHIJKLMNO");
   EXPECT_EQ(NameField(), (fixture::Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0}));
-  EXPECT_EQ(window_->Record.Header[7], SaveFile().Build()[7]);
-  EXPECT_EQ(window_->Record.Header[24], SaveFile().Build()[24]);
+  EXPECT_EQ(window_->Record().Header[7], SaveFile().Build()[7]);
+  EXPECT_EQ(window_->Record().Header[24], SaveFile().Build()[24]);
 
   // Emptying the edit writes one zero and leaves the rest of the field.
   uitest::ClickInto(window_->CharNameEdit);
@@ -131,7 +131,7 @@ TEST_F(IdentityFieldsTest, DifficultyChoiceChangesOnlyItsBits) {
     } else {
       uitest::PickWithKeyboard(window_->DifficultyComboBox, c.Choice);
     }
-    EXPECT_EQ(window_->Record.Header[fixture::DifficultyProgress], c.After);
+    EXPECT_EQ(window_->Record().Header[fixture::DifficultyProgress], c.After);
     EXPECT_EQ(fixture::ChangedOffsets(before, Image(*window_)),
               c.Before == c.After ? fixture::Offsets{} : fixture::Offsets{fixture::DifficultyProgress});
     EXPECT_EQ(window_->ActDifficultyComboBox->ItemIndex(), actDifficulty);

@@ -70,7 +70,7 @@ bool ItemEditorTest::ShowsFocusFrame(QWidget* control, QRect bounds) {
   return white > all / 3 && black > all / 3;
 }
 
-fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record); }
+fixture::Bytes ItemEditorTest::Image() const { return fixture::Write(character_->Record()); }
 
 void ItemEditorTest::LoadItem(const fixture::Bytes& file, const QString& name) {
   Prompts().AnswerNextDialog(WriteFile(name, file));

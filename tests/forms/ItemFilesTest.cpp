@@ -152,9 +152,9 @@ TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {
   EXPECT_EQ(fixture::RecordIn(image, 0), fixture::RecordIn(file, 0));
   EXPECT_EQ(fixture::RecordIn(image, 1), InInventoryCell(WithoutGems(Incoming().Record()), 2, 1));
   EXPECT_EQ(fixture::MaxDurabilityOf(fixture::RecordIn(image, 1)), 255);
-  EXPECT_EQ(character_->Record.Items[1]->Description, "Loaded");
-  EXPECT_EQ(character_->Record.Items[1]->Rows, 1);
-  EXPECT_EQ(character_->Record.Items[1]->Columns, 2);
+  EXPECT_EQ(character_->Record().Items[1]->Description, "Loaded");
+  EXPECT_EQ(character_->Record().Items[1]->Rows, 1);
+  EXPECT_EQ(character_->Record().Items[1]->Columns, 2);
 
   // The place shows the new record at once, as choosing it again would.
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Yellow);
@@ -202,7 +202,7 @@ TEST_F(ItemEditorTest, LoadingOverTheLaterOfTwoRecordsInACellKeepsTheEarlierOne)
   LoadItem(fixture::ItemFile(Incoming().Record(), 0, 0, ""));
   LoadItem(fixture::ItemFile(Item(40).Quantity(40).Record(), 0, 0, ""), "second.item");
 
-  ASSERT_EQ(character_->Record.Items.size(), 2u);
+  ASSERT_EQ(character_->Record().Items.size(), 2u);
   EXPECT_EQ(ItemRecord(0), fixture::RecordIn(file, 0));
   EXPECT_EQ(fixture::QuantityOf(ItemRecord(1)), 40);
   EXPECT_EQ(editor_->QuantityEdit->Text(), "40");
@@ -302,6 +302,45 @@ TEST_F(ItemEditorTest, ItemFilesThatAreNoFilesOrTooLargeAreNeverRead) {
     EXPECT_EQ(Messages()[0].Caption, c.caption);
   }
   EXPECT_EQ(Image(), file);
+}
+
+// An item file whose length fields disagree with its size loads nothing, and
+// says what is wrong with it.
+TEST_F(ItemEditorTest, AnItemFileThatIsNotWholeLoadsNothing) {
+  const fixture::Bytes file = fixture::SaveWithItems({Item(1).At(Place::Inventory, 0, 0)});
+  OpenCharacter(file);
+  OpenEditor();
+  ClickCell(editor_->InventoryGrid, 0, 0);
+  const fixture::Bytes axe = fixture::ItemFile(Incoming().Record(), 2, 1, "Axe");
+  const struct {
+    const char* Name;
+    fixture::Bytes Bytes;
+    QString What;
+  } cases[] = {
+      {"empty.item", {}, "it ends after 0 of the 39 bytes every item file has"},
+      {"one.item", {0x10}, "it ends after 1 of the 39 bytes every item file has"},
+      {"fixed.item", fixture::Bytes(axe.begin(), axe.begin() + 38), "it ends after 38 of the 39 bytes every item file has"},
+      {"short.item", fixture::Bytes(axe.begin(), axe.end() - 1), "its description length says 3 bytes, but 2 follow"},
+      {"long.item", fixture::ItemFile(Incoming().Record(), 2, 1, 2, {'A', 'x', 'e'}),
+       "its description length says 2 bytes, but 3 follow"},
+      {"negative.item", fixture::ItemFile(Incoming().Record(), 2, 1, 0x80000000u, {}),
+       "its description length is -2147483648"},
+      {"huge.item", fixture::ItemFile(Incoming().Record(), 2, 1, 0x7FFFFFFFu, {'A'}),
+       "its description length says 2147483647 bytes, but 1 follow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompts().Messages.clear();
+    const QString path = WriteFile(c.Name, c.Bytes);
+    Prompts().AnswerNextDialog(path);
+    uitest::Click(editor_->LoadButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Text, path + " is not a whole item file: " + c.What + ". Nothing was loaded.");
+    EXPECT_EQ(Messages()[0].Caption, "Not a whole item file");
+    EXPECT_EQ(ReadFile(path), c.Bytes);
+  }
+  EXPECT_EQ(Image(), file);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
 }
 
 TEST_F(ItemEditorTest, AnItemLoadedBeforeShowsInTheNextEditorAtItsPlace) {

@@ -40,4 +40,4 @@ void MainWindowTest::SaveAs(const QString& path) {
 
 TMDIChild* MainWindowTest::ActiveCharacter() const { return qobject_cast<TMDIChild*>(main_->MdiFrame->ActiveChild()); }
 
-fixture::Bytes MainWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record); }
+fixture::Bytes MainWindowTest::Image(const TMDIChild& window) { return fixture::Write(window.Record()); }

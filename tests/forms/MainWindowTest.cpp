@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
 
   const QString path = WriteFile("hero.d2s", fixture::SaveFile().Build());
   TMDIChild* window = Open(path);
-  window->Record.Header[100] = 0xAB;
+  window->Record().Header[100] = 0xAB;
   Prompts().AnswerNextDialog(std::nullopt);
   uitest::Trigger(main_->FileSaveAsItem->Action());
   EXPECT_EQ(window->FileName, path);

@@ -1,6 +1,6 @@
-// What File > Open does with files that are not first-release saves: later
-// versions are refused, strangers are asked about, non-files and huge files
-// are never read.
+// What File > Open does with files that are not first-release saves: a save
+// storage does not read is refused with its reason, strangers are asked
+// about, non-files and huge files are never read.
 #include <QFile>
 #include <sys/stat.h>
 
@@ -34,25 +34,17 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
     QString text;
     QString caption;
   };
-  const auto later = [this](std::uint32_t version, const QString& release, const QString& after = "") {
+  // Storage says why it reads no image of the file.
+  const auto refused = [this](std::uint32_t version, const QString& reason) {
     const QString path = WriteFile(QString("v%1.d2s").arg(version), OfVersion(version));
-    return Case{"a later version", path,
-                QString("%1 is a save of version %2: %3. Verdanex edits version 71 only, the saves of Diablo II's first "
-                        "release. The file was not opened.%4")
-                    .arg(path)
-                    .arg(version)
-                    .arg(release)
-                    .arg(after),
-                "Not a first-release save"};
+    return Case{"a save storage does not read", path, path + " was not opened. " + reason, "Save not read"};
   };
   const QString huge = Sparse("huge.d2s", 1770137);
   const Case cases[] = {
-      later(87, "Diablo II 1.07"),
-      later(89, "Diablo II 1.08"),
-      later(92, "Diablo II 1.09"),
-      later(96, "Diablo II 1.10–1.14d", " The command-line tool verdanex-cli can read, edit and check it."),
-      later(97, "Diablo II: Resurrected"),
-      later(98, "Diablo II: Resurrected"),
+      refused(105, "Saves of version 105 (Diablo II: Resurrected, Reign of the Warlock) are not read."),
+      refused(104, "Saves of version 104 are not read."),
+      // the first release's layout under a later version
+      refused(96, "No stats tag \"gf\" at byte 765."),
       {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file " + PathOf("pipe.d2s") + ": it is not a regular file.",
        "Error"},
       {"a device", "/dev/zero", "Failed to open file /dev/zero: it is not a regular file.", "Error"},
@@ -90,6 +82,42 @@ TEST_F(OpenChecksTest, AFileOfAnotherKindIsOpenedOnlyWhenThePersonSaysSo) {
     EXPECT_TRUE(Messages().empty());
   }
   EXPECT_EQ(ChildCount(), 1) << "only the Yes opened a window";
+}
+
+// A save shorter than its header and the fields its flags announce gets the
+// question other strange files get, saying where it ends; No is the default.
+TEST_F(OpenChecksTest, ACutShortSaveIsOpenedOnlyWhenThePersonSaysSo) {
+  const fixture::Bytes whole = SaveFile().Dword(fixture::VersionOffset, 71).With(fixture::Optional::GoldInStash, 9).Items(1).Build();
+  const struct {
+    std::size_t Size;
+    QString Where;
+  } cases[] = {
+      {8, "it ends after 8 bytes, inside its 581-byte header"},
+      {580, "it ends after 580 bytes, inside its 581-byte header"},
+      {581, "it ends after 581 bytes, but its header and the fields it announces take 649"},
+      {648, "it ends after 648 bytes, but its header and the fields it announces take 649"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    const QString path = WriteFile(QString("cut%1.d2s").arg(c.Size), fixture::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.Size)));
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+      Prompts().Questions.clear();
+      Prompts().AnswerNextQuestion(answer);
+      const int before = ChildCount();
+      Open(path);
+      ASSERT_EQ(Prompts().Questions.size(), 1u);
+      const ui::Question& question = Prompts().Questions[0];
+      EXPECT_EQ(question.Text, path + " is cut short: " + c.Where + ". Open it anyway?");
+      EXPECT_EQ(question.Caption, "File cut short");
+      EXPECT_EQ(question.Buttons, (std::vector{ui::Answer::Yes, ui::Answer::No}));
+      EXPECT_EQ(question.Default, ui::Answer::No);
+      EXPECT_EQ(ChildCount(), before + (answer == ui::Answer::Yes)) << "only the Yes opens a window";
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+  Prompts().Questions.clear();
+  Open(WriteFile("whole.d2s", fixture::Bytes(whole.begin(), whole.end() - 27)));
+  EXPECT_TRUE(Prompts().Questions.empty()) << "a save without items is whole";
 }
 
 TEST_F(OpenChecksTest, ShortFilesAndFirstReleaseSavesOpenWithoutAWord) {

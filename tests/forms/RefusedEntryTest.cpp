@@ -56,7 +56,7 @@ TEST_F(RefusedEntryTest, TheFocusComesBackAndASaveRefusesTheTextAgain) {
   EXPECT_EQ(Messages().size(), 2u);
   EXPECT_FALSE(window_->Modified());
   EXPECT_EQ(window_->DiskBytes, ReadFile(path_));
-  EXPECT_EQ(window_->Record.GoldInStash, 1200u);
+  EXPECT_EQ(window_->Record().GoldInStash, 1200u);
 }
 
 TEST_F(RefusedEntryTest, EscapePutsBackTheStoredValueAndTheMarkGoes) {

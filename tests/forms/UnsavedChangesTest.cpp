@@ -90,7 +90,7 @@ TEST_F(UnsavedChangesTest, ReturnCommitsTheTypedValueAndKeepsTheFocus) {
   uitest::TypeInto(window->StrengthEdit, "77");
   ExpectMarked(window, false);  // typed, not yet committed
   uitest::PressKey(Qt::Key_Return);
-  EXPECT_EQ(window->Record.Get(model::Header::Strength), 77);
+  EXPECT_EQ(window->Record().Get(model::Header::Strength), 77);
   ExpectMarked(window, true);
   EXPECT_TRUE(window->StrengthEdit->hasFocus());
 
@@ -99,5 +99,5 @@ TEST_F(UnsavedChangesTest, ReturnCommitsTheTypedValueAndKeepsTheFocus) {
   uitest::PressKey(Qt::Key_Return);
   ASSERT_EQ(Messages().size(), 1u);
   ExpectConversionReport(Messages()[0], "'x' is not a valid integer value.");
-  EXPECT_EQ(window->Record.Get(model::Header::Strength), 77);
+  EXPECT_EQ(window->Record().Get(model::Header::Strength), 77);
 }

@@ -53,6 +53,38 @@ TEST_F(BackupsTest, TheNewestTwentyAreKeptNewestFirst) {
   EXPECT_EQ(storage::ListBackups(PathOf("other.d2s")).size(), 1u) << "each save keeps its own";
 }
 
+// A clock that was once set years ahead left backups stamped in the future:
+// they are newest by name, but must not push out the real ones, nor go.
+TEST_F(BackupsTest, BackupsStampedInTheFutureDoNotPushOutRealOnes) {
+  const QString path = WriteFile("hero.d2s", {0});
+  QDir().mkdir(PathOf("backups"));
+  QStringList future;
+  for (int i = 1; i <= 20; ++i) future << QString("backups/hero.d2s.2035%1%2-120000.bak").arg(i % 12 + 1, 2, 10, QChar('0')).arg(i / 12 + 1, 2, 10, QChar('0'));
+  for (const QString& name : future) WriteFile(name, {0xF});
+  ASSERT_EQ(SaveWithBackup(path, {1}).Status, SaveStatus::Done);
+  ASSERT_EQ(SaveWithBackup(path, {2}).Status, SaveStatus::Done);
+  const std::vector<storage::Backup> backups = storage::ListBackups(path);
+  ASSERT_EQ(backups.size(), 22u);
+  EXPECT_EQ(ReadFile(backups[20].Path), fixture::Bytes{1});
+  EXPECT_EQ(ReadFile(backups[21].Path), fixture::Bytes{0});
+  for (const QString& name : future) EXPECT_TRUE(QFileInfo::exists(PathOf(name))) << name.toStdString();
+}
+
+// The time comes from the digits of the name, in the system's zone.
+TEST_F(BackupsTest, TheTimeIsReadFromTheName) {
+  const QString path = WriteFile("hero.d2s", {0});
+  QDir().mkdir(PathOf("backups"));
+  WriteFile("backups/hero.d2s.20240305-060708-3.bak", {1, 2});
+  WriteFile("backups/hero.d2s.20240305-060708.bak", {1});
+  WriteFile("backups/hero.d2s.2024030-060708.bak", {1});  // not one of ours
+  const std::vector<storage::Backup> backups = storage::ListBackups(path);
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_TRUE(backups[0].Path.endsWith("-3.bak")) << "a higher counter is newer";
+  EXPECT_EQ(backups[0].Size, 2);
+  EXPECT_EQ(backups[1].Time, QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8)));
+  EXPECT_EQ(backups[1].Time.toString("yyyy-MM-dd HH:mm:ss"), "2024-03-05 06:07:08");
+}
+
 TEST_F(BackupsTest, NoBackupNoSave) {
   const QString path = WriteFile("hero.d2s", {1, 2, 3});
   WriteFile("backups", {});  // a file where the folder would go

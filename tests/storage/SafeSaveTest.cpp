@@ -3,15 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
 #include <cerrno>
 #include <unistd.h>
 
+#include <QStringList>
+#include <sys/stat.h>
+
 #include "FailingDisk.h"
 #include "StorageTestFolder.h"
+#include "storage/Backups.h"
 #include "storage/SafeSave.h"
 
 using storage::SaveStatus;
 using fixture::DiskInUse;
+using fixture::DiskDoing;
 using fixture::FailingDisk;
 using storagetest::StorageTest;
 
@@ -20,7 +27,18 @@ namespace {
 const fixture::Bytes Old{1, 2, 3, 4};
 const fixture::Bytes New(5000, 0x5A);
 
-class SafeSaveTest : public StorageTest {};
+class SafeSaveTest : public StorageTest {
+ protected:
+  static ino_t InodeOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_ino;
+  }
+  static QStringList Listed(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+};
+
 
 TEST_F(SafeSaveTest, ANewFileIsWrittenInOneGoAndSynced) {
   auto disk = std::make_unique<FailingDisk>();
@@ -33,6 +51,147 @@ TEST_F(SafeSaveTest, ANewFileIsWrittenInOneGoAndSynced) {
   EXPECT_EQ(counts.Writes, 1);
   EXPECT_EQ(counts.Syncs, 2) << "the file, then its folder";
   EXPECT_EQ(Names(), QStringList{"hero.d2s"});
+}
+
+// The old file is the backup, under a second name: no byte of it is copied,
+// and three syncs make it all durable: the new file, the backups folder's
+// new name (before the rename, which would otherwise leave the old file
+// nameless after a crash) and the save's folder.
+TEST_F(SafeSaveTest, ABackupIsTheReplacedFileItself) {
+  const QString path = WriteFile("hero.d2s", Old);
+  const ino_t old = InodeOf(path);
+  auto disk = std::make_unique<FailingDisk>();
+  FailingDisk& counts = *disk;
+  DiskInUse inUse(std::move(disk));
+  ASSERT_EQ(storage::SaveBytes(path, New, {.KeepBackup = true}).Status, SaveStatus::Done);
+  EXPECT_EQ(counts.Writes, 1);
+  EXPECT_EQ(counts.Syncs, 3);
+  const std::vector<storage::Backup> backups = storage::ListBackups(path);
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(InodeOf(backups[0].Path), old);
+  EXPECT_EQ(ReadFile(backups[0].Path), Old);
+  EXPECT_NE(InodeOf(path), old);
+}
+
+// Where the file system gives no file a second name (FAT, exFAT, a link
+// count at its limit), the backup is a copy; any other failure to link stops
+// the save.
+TEST_F(SafeSaveTest, WithoutHardLinksTheBackupIsACopy) {
+  const struct {
+    int Error;
+    SaveStatus Expected;
+  } cases[] = {{EPERM, SaveStatus::Done},      {EXDEV, SaveStatus::Done}, {ENOTSUP, SaveStatus::Done},
+               {EMLINK, SaveStatus::Done},     {EIO, SaveStatus::BackupFailed}, {ENOSPC, SaveStatus::BackupFailed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Error);
+    const QString path = WriteFile("hero.d2s", Old);
+    QDir(PathOf("backups")).removeRecursively();
+    auto disk = std::make_unique<FailingDisk>();
+    disk->LinkError = c.Error;
+    DiskInUse inUse(std::move(disk));
+    const storage::SaveOutcome outcome = storage::SaveBytes(path, New, {.KeepBackup = true});
+    EXPECT_EQ(outcome.Status, c.Expected);
+    EXPECT_EQ(ReadFile(path), c.Expected == SaveStatus::Done ? New : Old);
+    const std::vector<storage::Backup> backups = storage::ListBackups(path);
+    ASSERT_EQ(backups.size(), c.Expected == SaveStatus::Done ? 1u : 0u);
+    if (!backups.empty()) EXPECT_EQ(ReadFile(backups[0].Path), Old);
+    EXPECT_EQ(Listed(PathOf("")), QStringList{"hero.d2s"});
+    EXPECT_EQ(Listed(PathOf("backups")).filter(QRegularExpression("^\\.")), QStringList());
+  }
+}
+
+// Every step that fails before the rename leaves the old file, no backup and
+// no temporary; the folder's sync fails only after the rename.
+TEST_F(SafeSaveTest, EachFailingStepOfASaveWithABackup) {
+  const struct {
+    const char* What;
+    int FailWrite, FailSync;
+    SaveStatus Expected;
+  } cases[] = {
+      {"the write", 1, 0, SaveStatus::WriteFailed},
+      {"the new file's sync", 0, 1, SaveStatus::SyncFailed},
+      {"the backups folder's sync", 0, 2, SaveStatus::BackupFailed},
+      {"the save folder's sync", 0, 3, SaveStatus::FolderSyncFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const QString path = WriteFile("hero.d2s", Old);
+    QDir(PathOf("backups")).removeRecursively();
+    auto disk = std::make_unique<FailingDisk>();
+    disk->FailWriteFrom = c.FailWrite;
+    disk->FailSyncFrom = c.FailSync;
+    DiskInUse inUse(std::move(disk));
+    EXPECT_EQ(storage::SaveBytes(path, New, {.KeepBackup = true}).Status, c.Expected);
+    const bool replaced = c.Expected == SaveStatus::FolderSyncFailed;
+    EXPECT_EQ(ReadFile(path), replaced ? New : Old);
+    EXPECT_EQ(storage::ListBackups(path).size(), replaced ? 1u : 0u);
+    EXPECT_EQ(Listed(PathOf("")), QStringList{"hero.d2s"});
+  }
+}
+
+// Someone else (the game) writes the file after it was read: the check just
+// before the rename sees it, and nothing is replaced.
+TEST_F(SafeSaveTest, AFileChangedSinceItWasReadIsNotReplaced) {
+  const fixture::Bytes game{9, 9, 9, 9};
+  const struct {
+    const char* What;
+    bool ExistedAtRead;
+    bool WrittenMeanwhile;
+    SaveStatus Expected;
+  } cases[] = {
+      {"unchanged", true, false, SaveStatus::Done},
+      {"rewritten", true, true, SaveStatus::ChangedMeanwhile},
+      {"made meanwhile", false, true, SaveStatus::ChangedMeanwhile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    QFile::remove(PathOf("hero.d2s"));
+    QDir(PathOf("backups")).removeRecursively();
+    const QString path = c.ExistedAtRead ? WriteFile("hero.d2s", Old) : PathOf("hero.d2s");
+    DiskInUse inUse(std::make_unique<DiskDoing>([&] {
+      if (c.WrittenMeanwhile) WriteFile("hero.d2s", game);
+    }));
+    storage::SaveOptions options{.KeepBackup = true, .Unchanged = storage::OnDisk{c.ExistedAtRead, Old}};
+    const storage::SaveOutcome outcome = storage::SaveBytes(path, New, options);
+    EXPECT_EQ(outcome.Status, c.Expected);
+    EXPECT_EQ(ReadFile(path), c.Expected == SaveStatus::Done ? New : game);
+    EXPECT_EQ(storage::ListBackups(path).size(), c.Expected == SaveStatus::Done ? 1u : 0u);
+    EXPECT_EQ(Listed(PathOf("")), QStringList{"hero.d2s"});
+  }
+}
+
+// A save killed while it writes leaves nothing, since the file has no name yet.
+TEST_F(SafeSaveTest, AFileBeingWrittenHasNoName) {
+  const QString path = WriteFile("hero.d2s", Old);
+  QStringList seen;
+  DiskInUse inUse(std::make_unique<DiskDoing>([&] { seen = Listed(PathOf("")); }));
+  ASSERT_EQ(storage::SaveBytes(path, New).Status, SaveStatus::Done);
+  EXPECT_EQ(seen, QStringList{"hero.d2s"});
+}
+
+// What killed saves of this file left goes; files of others, and names that
+// only look alike, stay.
+TEST_F(SafeSaveTest, ASaveRemovesTheTemporariesOfItsFileOnly) {
+  const QString path = WriteFile("hero.d2s", Old);
+  QDir().mkdir(PathOf("backups"));
+  const QStringList stale{".hero.d2s.0123abcd.new", "backups/.hero.d2s.deadbeef.new"};
+  const QStringList others{".hero.d2s.new", ".hero.d2s.0123ABCD.new", ".hero.d2s.0123abc.new", "hero.d2s.0123abcd.new",
+                           ".other.d2s.0123abcd.new", ".hero.d2s.0123abcd.new.bak", "backups/.her.d2s.0123abcd.new"};
+  for (const QString& name : stale + others) WriteFile(name, {1});
+  ASSERT_EQ(storage::SaveBytes(path, New, {.KeepBackup = true}).Status, SaveStatus::Done);
+  for (const QString& name : stale) EXPECT_FALSE(QFileInfo::exists(PathOf(name))) << name.toStdString();
+  for (const QString& name : others) EXPECT_TRUE(QFileInfo::exists(PathOf(name))) << name.toStdString();
+}
+
+TEST_F(SafeSaveTest, TheNewFileKeepsTheOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another";
+  const QString path = WriteFile("hero.d2s", Old);
+  ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+  ASSERT_EQ(storage::SaveBytes(path, New).Status, SaveStatus::Done);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
 }
 
 TEST_F(SafeSaveTest, ReplacingKeepsThePermissionsAndFollowsALink) {

@@ -31,6 +31,11 @@ bool FailingDisk::Link(const char* from, const char* to) {
   return Disk::Link(from, to);
 }
 
+std::size_t DiskDoing::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  meanwhile_();
+  return Disk::WriteAll(fd, bytes);
+}
+
 DiskInUse::DiskInUse(std::unique_ptr<storage::Disk> disk) : previous_(storage::SetDisk(std::move(disk))) {}
 DiskInUse::~DiskInUse() { storage::SetDisk(std::move(previous_)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Disks that fail on purpose, to drive every failure path of a save.
+#include <functional>
 #include <memory>
 
 #include "storage/Disk.h"
@@ -21,6 +22,17 @@ class FailingDisk final : public storage::Disk {
   std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override;
   bool Sync(int fd) override;
   bool Link(const char* from, const char* to) override;
+};
+
+// A disk on which something else happens (the game writes the save, say)
+// just before each write of the new file.
+class DiskDoing final : public storage::Disk {
+ public:
+  explicit DiskDoing(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+  std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override;
+
+ private:
+  std::function<void()> meanwhile_;
 };
 
 // Puts a disk in use for the life of this object.

@@ -168,8 +168,8 @@ namespace {
 constexpr Qt::DropActions OfferedActions = Qt::CopyAction | Qt::MoveAction;
 }
 
-std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data) {
-  const QPoint at = target->rect().center();
+std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data, std::optional<QPoint> point) {
+  const QPoint at = point.value_or(target->rect().center());
   QDragEnterEvent enter(at, OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
   QDragMoveEvent move(at, OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
@@ -180,9 +180,9 @@ std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data) {
   return move.dropAction();
 }
 
-void DropOnto(QWidget* target, const QMimeData& data) {
-  Require(DragOnto(target, data).has_value(), "the window refused the drag of " + NameOf(target));
-  QDropEvent drop(target->rect().center(), OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
+void DropOnto(QWidget* target, const QMimeData& data, std::optional<QPoint> point) {
+  Require(DragOnto(target, data, point).has_value(), "the window refused the drag of " + NameOf(target));
+  QDropEvent drop(point.value_or(target->rect().center()), OfferedActions, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
   ProcessEvents();
 }

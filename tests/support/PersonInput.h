@@ -59,10 +59,11 @@ void HighlightMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
 void ClickMenuItem(ui::MenuItem* menu, ui::MenuItem* item);
 
 // Drags `data` (files from a file manager, or text) onto the middle of
-// `target` and over it, as Qt delivers a drag from another program: the
-// action the window would take, or nothing when it refuses the drag.
-std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data);
+// `target`, or onto `at` in it, and over it, as Qt delivers a drag from
+// another program: the action the window would take, or nothing when it
+// refuses the drag.
+std::optional<Qt::DropAction> DragOnto(QWidget* target, const QMimeData& data, std::optional<QPoint> at = {});
 // The whole drag: onto `target`, over it, and let go there.
-void DropOnto(QWidget* target, const QMimeData& data);
+void DropOnto(QWidget* target, const QMimeData& data, std::optional<QPoint> at = {});
 
 }  // namespace person

@@ -6,12 +6,15 @@ DocumentError DocumentError::Syntax(std::size_t line, std::size_t column, const 
   return DocumentError("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason);
 }
 
-DocumentError DocumentError::Missing(const std::string& path) { return DocumentError("missing key: " + path); }
+DocumentError DocumentError::Missing(const std::string& path) {
+  const std::size_t dot = path.find_last_of(".[");
+  return {"missing key: " + path, dot == std::string::npos ? std::string() : path.substr(0, dot)};
+}
 
-DocumentError DocumentError::Unknown(const std::string& path) { return DocumentError("unknown key: " + path); }
+DocumentError DocumentError::Unknown(const std::string& path) { return {"unknown key: " + path, path}; }
 
 DocumentError DocumentError::Value(const std::string& path, const std::string& reason) {
-  return DocumentError(path + ": " + reason);
+  return {path + ": " + reason, path == "the document" ? std::string() : path};
 }
 
 }  // namespace cli

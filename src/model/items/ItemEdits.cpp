@@ -50,11 +50,11 @@ std::string PlaceWords(Place place) {
 }
 
 void RequireFree(const ItemLists& lists, const ItemList& list, const Item& item, Place place) {
+  if (PlaceIsFree(lists, list, item, place)) return;
   if (!ListTakes(list, place.Where))
     throw ItemEditError(std::string("Items cannot be put in the ") + std::string(AreaName(place.Where)) + " of " +
                         ListName(list));
-  if (!PlaceIsFree(lists, list, item, place))
-    throw ItemEditError("The " + item.Facts.Name + " does not fit at " + PlaceWords(place) + " in " + ListName(list) +
+  throw ItemEditError("The " + item.Facts.Name + " does not fit at " + PlaceWords(place) + " in " + ListName(list) +
                         ": the place is taken or too small");
 }
 
@@ -115,6 +115,7 @@ Item& MoveItemAcross(ItemLists& from, Item& item, ItemLists& to, ItemList& list,
   RequireEditable(to);
   RequireSameVersion(from.Format->FileVersion, to.Format->FileVersion);
   ItemList& source = ListOf(from, item);
+  if (&source == &list && item.Facts.At == place) return item;  // put back where it was read from
   RequireFree(to, list, item, place);
   WritePlace(item, *to.Format, place);
   if (&source != &list) list.Items.push_back(Take(source, item));

@@ -82,6 +82,7 @@ class Walk {
     if (!read.Read) {
       const std::size_t failed = start + read.FailedAt;
       const std::string part = read.FailedAt == 0 ? which : "a socketed record of " + which;
+      if (end < run_.size() && read.Reason == PastTheEnd) read.Reason = "it runs past the end of its tab";
       throw Stop{part + ", starting at byte " + std::to_string(FileByte(failed)) + ", cannot be read: " + read.Reason,
                  failed};
     }
@@ -91,15 +92,11 @@ class Walk {
 
   void TakeList(ItemList& list, std::size_t end) {
     const std::string what = ListName(list);
-    ExpectTag(ListTag, Capitalised(what));
-    const std::uint16_t count = TakeCount(Capitalised(what));
+    ExpectTag(ListTag, what);
+    const std::uint16_t count = TakeCount(what);
     for (std::uint16_t i = 0; i < count; ++i) TakeItem(list, end);
   }
 
-  static std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-  }
 
  private:
   std::span<const std::uint8_t> run_;
@@ -141,27 +138,27 @@ void TakeCharacterLists(Walk& walk, ItemLists& lists, const CharacterContext& co
   lists.Lists.push_back(NewList(ListKind::Player));
   walk.TakeList(lists.Lists.back(), end);
 
-  walk.ExpectTag(ListTag, "The corpse list");
-  const std::uint16_t corpses = walk.TakeCount("The corpse list");
+  walk.ExpectTag(ListTag, "the corpse list");
+  const std::uint16_t corpses = walk.TakeCount("the corpse list");
   if (corpses > 0 && !format.CorpsesKnown)
     throw Stop{"the character has a corpse, and a corpse's layout in file version " +
                    std::to_string(format.FileVersion) + " is not known",
                walk.At()};
   for (int i = 0; i < corpses; ++i) {
     ItemList corpse = NewList(ListKind::Corpse, i);
-    corpse.Head = walk.TakeBytes(CorpseHeadSize, "Corpse " + std::to_string(i + 1));
+    corpse.Head = walk.TakeBytes(CorpseHeadSize, "corpse " + std::to_string(i + 1));
     walk.TakeList(corpse, end);
     lists.Lists.push_back(std::move(corpse));
   }
   if (!context.Expansion) return;
 
-  walk.ExpectTag(MercenaryTag, "The mercenary section");
+  walk.ExpectTag(MercenaryTag, "the mercenary section");
   if (context.HasMercenary) {
     lists.Lists.push_back(NewList(ListKind::Mercenary));
     walk.TakeList(lists.Lists.back(), end);
   }
-  walk.ExpectTag(GolemTag, "The iron golem section");
-  const Bytes golem = walk.TakeBytes(1, "The iron golem byte");
+  walk.ExpectTag(GolemTag, "the iron golem section");
+  const Bytes golem = walk.TakeBytes(1, "the iron golem byte");
   lists.Lists.push_back(NewList(ListKind::Golem));
   if (golem[0] > 1)
     throw Stop{"the iron golem byte holds " + std::to_string(golem[0]) + " where 0 or 1 must be", walk.At() - 1};
@@ -215,7 +212,7 @@ ItemListsRead ReadCharacterItems(std::span<const std::uint8_t> run, const ItemFo
     if (walk.Left() > 0) {
       if (!format.BytesAfterLists)
         throw Stop{"the file goes on for " + std::to_string(walk.Left()) + " bytes after its last list", walk.At()};
-      lists.After = walk.TakeBytes(walk.Left(), "The bytes after the lists");
+      lists.After = walk.TakeBytes(walk.Left(), "the bytes after the lists");
     }
     NoteEditRefusal(lists);
     return lists;
@@ -238,7 +235,7 @@ ItemListsRead ReadSharedStash(std::span<const std::uint8_t> file) {
       const std::string tab = "stash tab " + std::to_string(index + 1);
       const std::size_t start = walk.At();
       ItemList list = NewList(ListKind::StashTab, index);
-      list.Head = walk.TakeBytes(TabHeadSize, Walk::Capitalised(tab) + "'s header");
+      list.Head = walk.TakeBytes(TabHeadSize, tab + "'s header");
       if (LoadLE<std::uint32_t>(list.Head, 0) != TabSignature)
         throw Stop{tab + " should open with 55 AA 55 AA at byte " + std::to_string(start) + ", which holds " +
                        Hex(std::span(list.Head).first(4)),
@@ -258,7 +255,7 @@ ItemListsRead ReadSharedStash(std::span<const std::uint8_t> file) {
       const std::size_t end = start + size;
       walk.TakeList(list, end);
       if (walk.At() != end)
-        throw Stop{Walk::Capitalised(tab) + "'s list ends at byte " + std::to_string(walk.At()) +
+        throw Stop{tab + "'s list ends at byte " + std::to_string(walk.At()) +
                        ", not at the tab's end, byte " + std::to_string(end),
                    walk.At()};
       lists.Lists.push_back(std::move(list));

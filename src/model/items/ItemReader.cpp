@@ -28,7 +28,7 @@ class Fields {
 
   std::uint32_t Take(int width) {
     const auto value = reader_.Read(width);
-    if (!value) throw Unmeasurable{"it runs past the end of the file"};
+    if (!value) throw Unmeasurable{std::string(PastTheEnd)};
     return *value;
   }
   int TakeInt(int width) { return static_cast<int>(Take(width)); }

@@ -8,11 +8,15 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "Item.h"
 #include "ItemFormat.h"
 
 namespace model::items {
+
+// The reason given for a record that runs past the bytes it may take.
+inline constexpr std::string_view PastTheEnd = "it runs past the end of the file";
 
 struct RecordRead {
   std::optional<ItemFacts> Facts;

@@ -14,7 +14,12 @@ CharacterContext ContextOf(const V96Record& record) {
 }
 
 ItemListsRead ReadItems(const V96Record& record) {
-  return ReadCharacterItems(record.Tail, *ItemFormatFor(v96::FileVersion), ContextOf(record));
+  const std::uint32_t version = record.Get(v96::Header::Version);
+  const ItemFormat* format = ItemFormatFor(version);
+  if (!format) return {std::nullopt, "the items of file version " + std::to_string(version) + " are not understood", 0};
+  if (record.HeaderOnly)
+    return {std::nullopt, "the character has not entered a game yet, so the save has no item lists", v96::HeaderOnlySize};
+  return ReadCharacterItems(record.Tail, *format, ContextOf(record));
 }
 
 void StoreItems(V96Record& record, const ItemLists& lists) { record.Tail = EncodeItemLists(lists); }

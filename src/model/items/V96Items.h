@@ -1,6 +1,7 @@
 #pragma once
-// The item lists of a version-96 save, over the record's opaque run: read
-// from it, and written back into it. Sealing the save (size, checksum) is
+// The item lists of a save of the version-96 layout (96, and Resurrected's
+// 97 to 99), over the record's opaque run: read from it with the items of
+// the record's file version, and written back into it. Sealing the save (size, checksum) is
 // the record's own step.
 #include "ItemLists.h"
 #include "model/V96Record.h"

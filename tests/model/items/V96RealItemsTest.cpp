@@ -133,7 +133,7 @@ TEST(V96RealItems, BrokenSavesAreRefusedNamingWhereAndWhy) {
     const char* Says;
     std::size_t At;
   };
-  for (const Broken& broken : {Broken{"badcorpseheader.d2s", "The corpse list should open with JM at byte 896", 896},
+  for (const Broken& broken : {Broken{"badcorpseheader.d2s", "the corpse list should open with JM at byte 896", 896},
                                Broken{"err-eof.d2s", "item 1 of the iron golem, starting at byte 958", 958}}) {
     SCOPED_TRACE(broken.File);
     model::V96Read record = model::ReadV96Record(fixture::RealSave(broken.File));

@@ -1,0 +1,28 @@
+#pragma once
+// The character window's save image, whichever release it is: opened from
+// bytes, kept in the undo history, restored from it, and compared with the
+// file. The first release's record carries its items' file values beside the
+// bytes; every other image is its bytes alone.
+#include <cstdint>
+#include <span>
+
+#include "model/RecordImage.h"
+#include "storage/SaveImage.h"
+
+namespace forms {
+
+// The image of bytes that ReadSaveToEdit let through (or a new window's);
+// throws model::ConversionError with storage's reason for any others.
+storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes);
+
+// A step of the history, sharing with `neighbour` every chunk that did not
+// change; the second from the bytes the image writes, encoded already.
+model::RecordImage StepOf(const storage::SaveImage& image, const model::ChunkedBytes* neighbour = nullptr);
+model::RecordImage StepOf(const storage::SaveImage& image, std::span<const std::uint8_t> bytes,
+                          const model::ChunkedBytes* neighbour);
+storage::SaveImage ImageOfStep(const model::RecordImage& step);
+
+// Whether a save of the image would write exactly `bytes`.
+bool WritesAs(const storage::SaveImage& image, const model::ChunkedBytes& bytes);
+
+}  // namespace forms

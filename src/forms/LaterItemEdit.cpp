@@ -1,0 +1,125 @@
+// The later release's item editor: reading the lists, colouring cells and
+// body slots, choosing a place and showing the item chosen.
+#include "LaterItemEdit.h"
+
+#include "ItemFactsText.h"
+#include "ItemPlaces.h"
+#include "itemedit.h"
+#include "model/items/ItemPlaces.h"
+#include "ui/Application.h"
+
+using model::items::Area;
+using model::items::Item;
+using model::items::Place;
+
+TLaterItemEditForm::TLaterItemEditForm(forms::ItemDocument* document)
+    : Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
+  static int serials = 0;
+  serial_ = ++serials;
+  model::items::ItemListsRead read = Document->ReadItemLists();
+  if (read.Lists) lists_ = std::move(read.Lists);
+  CreateControls();
+  if (!lists_) return;
+  SetTabOrder();
+  WireEvents();
+}
+
+TLaterItemEditForm::~TLaterItemEditForm() = default;
+
+void TLaterItemEditForm::FormCreate() {
+  if (!lists_) {
+    const QString reason = QString::fromStdString(Document->ReadItemLists().Reason);
+    ui::Application().CurrentPrompts().Message(
+        "The items of " + Document->ItemFileName() + " cannot be read, so they cannot be shown: " + reason +
+            ". Nothing was changed.",
+        "Items not read", ui::MessageIcon::None);
+    Close();
+    return;
+  }
+  ShowCaption();
+  ShowChosen();
+}
+
+void TLaterItemEditForm::ShowCaption() {
+  SetCaption(Document->ItemFileName() + ": " + TItemEditForm::DesignedCaption);
+}
+
+void TLaterItemEditForm::ItemsReplaced() {
+  model::items::ItemListsRead read = Document->ReadItemLists();
+  if (!read.Lists) return;  // the record read before; its lists read then, and nothing else changes them
+  lists_ = std::move(read.Lists);
+  cut_.reset();
+  ShowChosen();
+}
+
+Place TLaterItemEditForm::PlaceOfCell(Area where, int col, int row) {
+  // The belt's first four slots are its bottom row, as the game shows them.
+  if (where == Area::Belt) return {Area::Belt, (3 - row) * 4 + col, 0};
+  return {where, col, row};
+}
+
+Item* TLaterItemEditForm::ChosenItem() const {
+  if (!chosen_) return nullptr;
+  return model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(chosen_->List)], chosen_->At);
+}
+
+Item* TLaterItemEditForm::CutItem() const {
+  if (!cut_) return nullptr;
+  return model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(cut_->List)], cut_->At);
+}
+
+QColor TLaterItemEditForm::FillOf(const Choice& place) const {
+  const Item* item = model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(place.List)], place.At);
+  const Item* chosen = ChosenItem();
+  const bool isChosen = item ? item == chosen : chosen_ == place;
+  if (isChosen) return item ? itemplaces::Yellow : itemplaces::Gray;
+  return item ? itemplaces::Navy : itemplaces::Silver;
+}
+
+QString TLaterItemEditForm::HintOf(const Choice& place) const {
+  const Item* item = model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(place.List)], place.At);
+  return item ? forms::ItemHint(*item) : QString();
+}
+
+void TLaterItemEditForm::GridSelectCell(const PlaceGrid& grid, int col, int row) {
+  Choose({grid.List, PlaceOfCell(grid.Where, col, row)});
+}
+
+void TLaterItemEditForm::ShapeMouseDown(const PlaceShape& shape) { Choose({shape.List, {Area::Body, shape.Slot, 0}}); }
+
+void TLaterItemEditForm::Choose(const Choice& place) {
+  chosen_ = place;
+  ShowChosen();
+}
+
+void TLaterItemEditForm::ShowChosen() {
+  ShowDetails(ChosenItem());
+  for (const PlaceGrid& grid : grids_) grid.Grid->update();
+  for (const PlaceShape& shape : shapes_) {
+    const Choice place{shape.List, {Area::Body, shape.Slot, 0}};
+    shape.Shape->SetBrushColor(FillOf(place));
+    shape.Shape->setToolTip(HintOf(place));
+  }
+}
+
+void TLaterItemEditForm::ShowDetails(const Item* item) {
+  const model::items::ItemFacts none;
+  const model::items::ItemFacts& facts = item ? item->Facts : none;
+  auto shown = [item](const QString& text) { return item ? text : QString(); };
+  auto number = [item](const std::optional<int>& value) {
+    return item && value ? QString::number(*value) : QString();
+  };
+  NameText->SetCaption(shown(QString::fromStdString(facts.Name)));
+  QualityText->SetCaption(shown(forms::QualityText(facts)));
+  ItemLevelText->SetCaption(item && facts.ItemQuality ? QString::number(facts.ItemLevel) : QString());
+  FlagsText->SetCaption(shown(forms::FlagsText(facts)));
+  SocketsText->SetCaption(item ? forms::SocketsText(*item) : QString());
+  DefenceText->SetCaption(number(facts.Defence));
+  DurabilityEdit->SetText(number(facts.Durability));
+  DurabilityEdit->setEnabled(item && facts.DurabilityAt);
+  MaxDurabilityText->SetCaption(item && facts.MaxDurability ? " / " + QString::number(*facts.MaxDurability) : QString());
+  QuantityEdit->SetText(number(facts.Quantity));
+  QuantityEdit->setEnabled(item && facts.QuantityAt);
+  PropertiesList->SetLines(item ? forms::PropertyLines(facts) : QStringList());
+  DeleteButton->setEnabled(item != nullptr);
+}
