@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/V96Check.h"
+#include "model/CharacterChecks.h"
 #include "model/V96Record.h"
 
 namespace {
@@ -16,7 +16,7 @@ void Violation(const char* what, std::size_t size) {
   std::abort();
 }
 
-bool AboutTheSeal(const model::v96::Finding& finding) {
+bool AboutTheSeal(const model::CheckFinding& finding) {
   return finding.Field == "fileSize" || finding.Field == "checksum";
 }
 
@@ -24,7 +24,7 @@ bool AboutTheSeal(const model::v96::Finding& finding) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> input(data, size);
-  const std::vector<model::v96::Finding> findings = model::v96::Check(input);
+  const std::vector<model::CheckFinding> findings = model::CheckSave(input);
 
   model::V96Read read = model::ReadV96Record({data, data + size});
   if (!read.Record) {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const model::V96Read again = model::ReadV96Record(sealed);
   if (!again.Record) Violation("sealed file refused", size);
   if (again.Record->Stats != record.Stats || again.Record->Tail != record.Tail) Violation("edit lost", size);
-  const auto after = model::v96::Check(sealed);
+  const auto after = model::CheckSave(sealed);
   if (std::any_of(after.begin(), after.end(), AboutTheSeal)) Violation("seal", size);
   return 0;
 }

@@ -1,99 +1,103 @@
-// check SAVE: what the game or the editor would stumble on.
+// check SAVE: what the game expects of a save, and what the editor would stumble on.
 #include <CLI/CLI.hpp>
 #include <ostream>
 
 #include "Command.h"
 #include "SaveImage.h"
 #include "core/SaveChecks.h"
-#include "model/V96Check.h"
+#include "model/CharacterChecks.h"
 #include "model/items/SharedStash.h"
 #include "model/items/V96Items.h"
 
 namespace cli {
 namespace {
 
-// The signature and version; nothing past them can be read as a first-release
-// save when they name a later release.
-std::vector<Finding> IdentityFindings(const storage::SaveIdentity& identity, bool& readable) {
-  readable = identity.Kind != storage::SaveKind::LaterRelease && identity.Kind != storage::SaveKind::NotRead;
-  const std::string version = std::to_string(identity.Version);
+using model::Severity;
+
+struct Rated {
+  Severity Rating;
+  Finding Found;
+};
+
+// The signature and version; nothing past them is read as another release's.
+std::vector<Rated> IdentityFindings(const storage::SaveIdentity& identity) {
   switch (identity.Kind) {
     case storage::SaveKind::FirstRelease:
-      return {};
     case storage::SaveKind::LaterRelease:
-      return {{"raw.header+4", "version " + version + " is a save of " + storage::ReleaseOfVersion(identity.Version) +
-                                   ", not of the first release (" + std::to_string(storage::FirstReleaseVersion) +
-                                   "); nothing further was checked"}};
+      return {};
     case storage::SaveKind::NotRead:
-      return {{"raw.header+4", "the signature is a save's, but version " + version + " is not read by this tool (" +
-                                   model::VersionText(identity.Version) + "); nothing further was checked"}};
+      return {{Severity::Fault,
+               {"raw.header+4", "the signature is a save's, but " + model::VersionText(identity.Version) +
+                                    " is not one this tool reads; nothing further was checked"}}};
     case storage::SaveKind::Unknown:
       break;
   }
-  if (identity.Version == storage::FirstReleaseVersion)
-    return {{"raw.header+0", "the first four bytes are not a save's signature"}};
-  return {{"raw.header+0", "neither signature nor version " + version + " is a save's; read as a first-release save"}};
+  return {{Severity::Fault,
+           {"raw.header+0", "the first four bytes are not a save's signature, 55 AA 55 AA; read as a first-release save"}}};
 }
 
-std::vector<Finding> Findings(const SaveFile& save) {
-  bool readable = true;
-  std::vector<Finding> findings = IdentityFindings(save.Identity, readable);
-  if (readable) {
-    const std::vector<Finding> layout = CheckRecord(ReadRecord(save.Bytes), save.Bytes.size());
-    findings.insert(findings.end(), layout.begin(), layout.end());
-  }
-  return findings;
-}
-
-bool IsV96(const storage::SaveIdentity& identity) {
-  return identity.Kind == storage::SaveKind::LaterRelease && identity.Version == model::v96::FileVersion;
-}
-
-// Found in the bytes, so that a save its reader refuses is checked as far as it goes;
-// the item lists once the rest reads.
-std::vector<Finding> V96Findings(const std::vector<std::uint8_t>& bytes) {
-  std::vector<Finding> findings;
-  for (const model::v96::Finding& finding : model::v96::Check(bytes)) findings.push_back({finding.Field, finding.Text});
-  const model::V96Read read = model::ReadV96Record(bytes);
-  if (read.Record) {
-    const model::items::ItemListsRead lists = model::items::ReadItems(*read.Record);
-    if (!lists.Lists) findings.push_back({"items", lists.Reason + " (byte " + std::to_string(lists.StoppedAt) + ")"});
+std::vector<Rated> Findings(const SaveFile& save) {
+  std::vector<Rated> findings = IdentityFindings(save.Identity);
+  if (save.Identity.Kind == storage::SaveKind::NotRead) return findings;
+  // The editor's own rules of the first release come before the game's.
+  if (save.Identity.Kind != storage::SaveKind::LaterRelease)
+    for (const Finding& finding : CheckRecord(ReadRecord(save.Bytes), save.Bytes.size()))
+      findings.push_back({Severity::Fault, finding});
+  for (const model::CheckFinding& finding : model::CheckSave(save.Bytes))
+    findings.push_back({finding.Rating, {finding.Field, finding.Text}});
+  // The item lists of 1.10 to 1.14d, once the rest reads.
+  if (save.Identity.Kind == storage::SaveKind::LaterRelease && save.Identity.Version == model::v96::FileVersion) {
+    const model::V96Read read = model::ReadV96Record(save.Bytes);
+    if (read.Record && !read.Record->HeaderOnly) {
+      const model::items::ItemListsRead lists = model::items::ReadItems(*read.Record);
+      if (!lists.Lists)
+        findings.push_back(
+            {Severity::Fault, {"items", lists.Reason + " (byte " + std::to_string(lists.StoppedAt) + ")"}});
+    }
   }
   return findings;
 }
 
 // The tabs' headers, sizes and lists, all found by reading the stash.
-std::vector<Finding> StashFindings(const std::vector<std::uint8_t>& bytes) {
+std::vector<Rated> StashFindings(const std::vector<std::uint8_t>& bytes) {
   const model::items::ItemListsRead read = model::items::ReadSharedStash(bytes);
   if (read.Lists) return {};
-  return {{"stash", read.Reason + " (byte " + std::to_string(read.StoppedAt) + ")"}};
+  return {{Severity::Fault, {"stash", read.Reason + " (byte " + std::to_string(read.StoppedAt) + ")"}}};
 }
 
 }  // namespace
 
 Command AddCheckCommand(CLI::App& app, const Console& console) {
   auto path = std::make_shared<std::string>();
-  CLI::App* line =
-      AddCommandLine(app, "check", "Report what the game or the editor would stumble on",
-                     "Report what the game or the editor would stumble on, each finding with its field: a signature or "
-                     "version other than 71, presence bits the file's length cannot back, gold above the limit for the "
-                     "level, items outside every place or two in one cell, an item count other than the number of "
-                     "records, and trailing bytes. For a version-96 save: the file size field and the checksum, "
-                     "bytes 41 and 42, the select-screen level against the level, the class against the expansion "
-                     "bit, the section tags and sizes at 335, 633 and 713, the stats (each at most once, ended), "
-                     "the tags around the skills, gold on person above 10,000 per level, and item lists that do not end on "
-                     "their tags. For a Resurrected shared stash: each tab's signature, version and size, and its "
-                     "list ending exactly at the tab's end. Exits with 1 when "
-                     "something is found.");
+  CLI::App* line = AddCommandLine(
+      app, "check", "Report what the game expects of a save and where it differs",
+      "Report what the game expects of a save and where it differs, one finding a line: \"fault:\" or "
+      "\"warning:\", the field, and a sentence with the value and what the game expects. A fault is what the "
+      "game refuses or a value that means nothing in the format: the file size and checksum (1.09 on), the "
+      "section heads, the class and bytes 41 and 42, the stored widths, a level outside 1 to 99, the "
+      "select-screen level against the level, a name the game cannot make, and where the release is sure of "
+      "them the gold limits. A warning is a value play cannot reach: experience outside its level's range, the "
+      "attribute and skill-point totals the quests make certain, more than 20 points in a skill, waypoint "
+      "blocks not opened by 02 01, and the gold limits a release is not sure of. A first-release save also gets "
+      "the editor's own rules: presence bits the file's length cannot back, gold above the limit for the level, "
+      "items outside every place or two in one cell, an item count other than the number of records, and "
+      "trailing bytes. A save of 1.10 to 1.14d also gets its item lists, which must end on their tags; a "
+      "Resurrected shared stash each tab's signature, version and size, and its list ending exactly at the tab's "
+      "end. A save of a version this tool does not read is named by its number. Exits with 1 when there is a "
+      "fault, 0 when there are only warnings.");
   line->add_option("SAVE", *path, std::string("the save (*.d2s) or shared stash (*.d2i)") + StreamNote)->required();
   return {line, [path, &console] {
             const SaveFile save = ReadSave(*path, console);
-            const std::vector<Finding> findings = model::items::LooksLikeSharedStash(save.Bytes) ? StashFindings(save.Bytes)
-                                                  : IsV96(save.Identity)                             ? V96Findings(save.Bytes)
-                                                                                                     : Findings(save);
-            for (const Finding& finding : findings) console.Out << finding.Field << ": " << finding.Message << "\n";
+            const std::vector<Rated> findings =
+                model::items::LooksLikeSharedStash(save.Bytes) ? StashFindings(save.Bytes) : Findings(save);
+            bool fault = false;
+            for (const Rated& rated : findings) {
+              fault = fault || rated.Rating == Severity::Fault;
+              console.Out << (rated.Rating == Severity::Fault ? "fault: " : "warning: ") << rated.Found.Field << ": "
+                          << rated.Found.Message << "\n";
+            }
             if (findings.empty()) console.Err << "verdanex-cli: " << ShownPath(*path) << ": nothing found\n";
-            return findings.empty() ? Done : Found;
+            return fault ? Found : Done;
           }};
 }
 

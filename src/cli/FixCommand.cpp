@@ -6,7 +6,7 @@
 #include "Files.h"
 #include "core/Hex.h"
 #include "model/NumberText.h"
-#include "model/V96Check.h"
+#include "model/SaveSeal.h"
 #include "model/V96Record.h"
 #include "storage/SaveImage.h"
 

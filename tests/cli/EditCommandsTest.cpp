@@ -176,10 +176,18 @@ TEST_F(EditCommands, SetThatChangesNothingLeavesTheSaveAlone) {
 }
 
 TEST_F(EditCommands, CheckOfACleanSaveFindsNothing) {
-  const Outcome checked = Shell({"check", WriteFile("a.d2s", Sample())});
+  const Bytes clean = SignedSave().Vitals(fixture::Level, 4).With(Optional::Experience, 4000).Build();
+  const Outcome checked = Shell({"check", WriteFile("a.d2s", clean)});
   EXPECT_EQ(checked.Code, 0);
   EXPECT_EQ(checked.Out, "");
   EXPECT_EQ(checked.Err, "verdanex-cli: " + PathOf("a.d2s") + ": nothing found\n");
+}
+
+// Warnings are told and leave the exit code at 0.
+TEST_F(EditCommands, CheckOfASaveWithOnlyWarningsExitsWithZero) {
+  const Outcome checked = Shell({"check", WriteFile("a.d2s", Sample())});
+  EXPECT_EQ(checked.Code, 0);
+  EXPECT_EQ(checked.Out, "warning: experience: Experience 0 is below 3,750, where level 4 begins.\n");
 }
 
 TEST_F(EditCommands, CheckListsEachFindingWithItsField) {
@@ -193,19 +201,24 @@ TEST_F(EditCommands, CheckListsEachFindingWithItsField) {
   const Outcome checked = Shell({"check", WriteFile("a.d2s", save)});
   EXPECT_EQ(checked.Code, 1);
   EXPECT_EQ(checked.Out,
-            "raw.header+0: the first four bytes are not a save's signature\n"
-            "gold.person: 60000 is above 50000, the most gold for level 1\n"
-            "items[1].place: shares cube:1,1 with items[0]\n"
-            "itemCount: 5, but the file holds 2 item records\n"
-            "raw.trailing: 1 bytes after the last whole item record\n");
+            "fault: raw.header+0: the first four bytes are not a save's signature, 55 AA 55 AA; read as a "
+            "first-release save\n"
+            "fault: gold.person: 60000 is above 50000, the most gold for level 1\n"
+            "fault: items[1].place: shares cube:1,1 with items[0]\n"
+            "fault: itemCount: 5, but the file holds 2 item records\n"
+            "fault: raw.trailing: 1 bytes after the last whole item record\n");
 }
 
-TEST_F(EditCommands, CheckOfAnotherLaterReleaseSaveNamesItsVersion) {
-  const Outcome checked = Shell({"check", WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, 92).Build())});
-  EXPECT_EQ(checked.Code, 1);
-  EXPECT_EQ(checked.Out,
-            "raw.header+4: version 92 is a save of Diablo II 1.09, not of the first release (71); nothing further "
-            "was checked\n");
+// The signature is right, so it is the version that is named, and nothing is read as another release.
+TEST_F(EditCommands, CheckOfASaveOfAVersionNotReadNamesItsVersion) {
+  for (const auto& [version, named] : {std::pair{105, "version 105 (Diablo II: Resurrected, Reign of the Warlock)"},
+                                       std::pair{104, "version 104"}}) {
+    const Outcome checked =
+        Shell({"check", WriteFile("later.d2s", fixture::v96::V96Save().Byte(4, static_cast<std::uint8_t>(version)).Build())});
+    EXPECT_EQ(checked.Code, 1);
+    EXPECT_EQ(checked.Out, "fault: raw.header+4: the signature is a save's, but " + std::string(named) +
+                               " is not one this tool reads; nothing further was checked\n");
+  }
 }
 
 }  // namespace

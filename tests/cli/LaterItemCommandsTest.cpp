@@ -162,7 +162,7 @@ TEST_F(LaterItemCommands, AStashShowsChecksMovesAndBuildsFromItsDump) {
   broken[16] = 3;  // the first tab's size
   const Outcome checked = Shell({"check", WriteFile("broken.d2i", broken)});
   EXPECT_EQ(checked.Code, 1);
-  EXPECT_TRUE(checked.Out.starts_with("stash: stash tab 1 at byte 0 gives its size as 3")) << checked.Out;
+  EXPECT_TRUE(checked.Out.starts_with("fault: stash: stash tab 1 at byte 0 gives its size as 3")) << checked.Out;
 }
 
 TEST_F(LaterItemCommands, AnItemGoesOnlyIntoAFileOfItsOwnVersion) {

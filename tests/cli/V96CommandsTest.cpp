@@ -168,20 +168,24 @@ TEST_F(V96Commands, CheckReportsEachFindingWithItsField) {
   save[SelectLevelAt] = 40;
   const Outcome checked = Shell({"check", WriteFile("kashya.d2s", save)});
   EXPECT_EQ(checked.Code, 1);
-  EXPECT_TRUE(checked.Out.starts_with("checksum: The checksum field holds " + Hex32(fixture::LoadLE(save, ChecksumAt, 4)) +
-                                      "; the bytes give " + Hex32(Checksum(save)) + ".\n"))
+  EXPECT_TRUE(checked.Out.starts_with("fault: checksum: The checksum field holds " +
+                                      Hex32(fixture::LoadLE(save, ChecksumAt, 4)) + "; the bytes give " +
+                                      Hex32(Checksum(save)) + ".\n"))
       << checked.Out;
-  EXPECT_NE(checked.Out.find("\nraw.header+42: Byte 42 holds 31; it is always 30.\n"), std::string::npos);
-  EXPECT_NE(checked.Out.find("\ncharSelectLevel: The select-screen level is 40; the level stat is 12.\n"),
+  EXPECT_NE(checked.Out.find("\nfault: raw.header+42: Byte 42 holds 31; it is always 30.\n"), std::string::npos);
+  EXPECT_NE(checked.Out.find("\nfault: charSelectLevel: The select-screen level is 40; the level is 12.\n"),
             std::string::npos);
-  EXPECT_NE(checked.Out.find("\ngold.person: Gold on person 200000 is above 10,000 per level"), std::string::npos);
+  EXPECT_NE(checked.Out.find("\nfault: gold.person: Gold on the person is 200,000; a level-12 character carries at "
+                             "most 120,000 (10,000 per level).\n"),
+            std::string::npos)
+      << checked.Out;
 }
 
 TEST_F(V96Commands, CheckGoesOnWhereTheReaderRefuses) {
   const std::string save = WriteFile("broken.d2s", Kashya().RawTail(ByteList({'J', 'X', 0, 0})).Build());
   const Outcome checked = Shell({"check", save});
   EXPECT_EQ(checked.Code, 1);
-  EXPECT_EQ(checked.Out, "tail: No item list tag \"JM\" at byte " + std::to_string(Kashya().TailAt()) +
+  EXPECT_EQ(checked.Out, "fault: tail: No item list tag \"JM\" at byte " + std::to_string(Kashya().TailAt()) +
                              ", right after the skills.\n");
   const Outcome shown = Shell({"show", save});
   EXPECT_EQ(shown.Code, 3);
@@ -202,7 +206,11 @@ TEST_F(V96Commands, FixRewritesTheSizeAndChecksumOfAHexEditedSave) {
   EXPECT_TRUE(fixed.Out.starts_with("fileSize: " + size + " -> " + size + "\nchecksum: 0x")) << fixed.Out;
   EXPECT_EQ(BackupsOf("kashya.d2s").size(), 1u);
   // Only the pattern bytes standing for its items are left to find.
-  EXPECT_TRUE(Shell({"check", save}).Out.starts_with("items: item 1 of the player's list"));
+  const std::string checked = Shell({"check", save}).Out;
+  const std::size_t fault = checked.find("fault: ");
+  ASSERT_NE(fault, std::string::npos) << checked;
+  EXPECT_TRUE(checked.substr(fault).starts_with("fault: items: item 1 of the player's list")) << checked;
+  EXPECT_EQ(checked.find("fault: ", fault + 1), std::string::npos) << checked;
 
   const Outcome again = Shell({"fix", save});
   EXPECT_EQ(again.Code, 0);

@@ -46,10 +46,10 @@ TEST_F(SetLikeTheWindow, GivesTheBytesOfTheSameEditsMadeByAPerson) {
       {{"class=Paladin"}, [](TMDIChild& w) { uitest::PickWithKeyboard(w.ClassComboBox, 3); }},
       {{"charSelectLevel=-1"}, [](TMDIChild& w) { uitest::CommitText(w.CharSelectLevelEdit, "-1"); }},
       {{"level=$10"}, [](TMDIChild& w) { uitest::CommitText(w.LevelEdit, "$10"); }},
-      {{"strength=  25", "stamina=65535"},
+      {{"strength=  25", "stamina=300"},
        [](TMDIChild& w) {
          uitest::CommitText(w.StrengthEdit, "  25");
-         uitest::CommitText(w.StaminaEdit, "65535");
+         uitest::CommitText(w.StaminaEdit, "300");
        }},
       {{"statPoints=0"}, [](TMDIChild& w) { uitest::CommitText(w.StatPointsEdit, "0"); }},
       {{"skillPoints=3"}, [](TMDIChild& w) { uitest::CommitText(w.SkillPointsEdit, "3"); }},

@@ -93,7 +93,8 @@ ListPlace ParseListPlace(std::string_view text) {
   }
   if (head == "socket") {
     const std::size_t last = rest.rfind(':');
-    if (last == std::string_view::npos) throw PlaceError(std::string(text) + ": a socket is written socket:PLACE:N");
+    if (last == std::string_view::npos || !NumberIn(rest.substr(last + 1)))
+      throw PlaceError(std::string(text) + ": a socket is written socket:PLACE:N");
     place = ParseListPlace(rest.substr(0, last));
     if (place.Socket) throw PlaceError(std::string(text) + ": a socket holds no sockets");
     place.Socket = Number(rest.substr(last + 1), text, "the socket");

@@ -4,7 +4,13 @@
 #include <optional>
 
 #include "ItemFields.h"
+#include "Latin1.h"
+#include "NamedEdits.h"
 #include "RecordFields.h"
+#include "model/CharacterRules.h"
+#include "model/FirstReleaseCharacter.h"
+#include "model/NameRules.h"
+#include "model/NumberText.h"
 
 namespace cli {
 namespace {
@@ -56,6 +62,25 @@ bool EditGroup(model::CharacterRecord& record, const std::vector<RecordField>& f
   return true;
 }
 
+// What the game could not take is refused as build refuses what the field's
+// width cannot hold: a name it cannot make, a level of 0, a negative strength.
+void RefuseWhatTheGameCannotTake(const std::string& path, std::string_view value) {
+  if (path == "name") {
+    if (const auto latin1 = Latin1FromUtf8(value))
+      if (const auto problem = model::NameProblem(*latin1)) throw EditRefused(*problem);
+    return;
+  }
+  const model::ReleaseTables& tables = model::FirstReleaseTables();
+  for (std::size_t id = 0; id < model::CharacterStatCount; ++id) {
+    const auto stat = static_cast<model::CharacterStat>(id);
+    if (model::StatKey(stat) != path) continue;
+    const std::int64_t number = stat == model::CharacterStat::Experience
+                                    ? static_cast<std::int64_t>(model::ParseRealText(value, '.'))
+                                    : model::ParseIntegerText(value);
+    model::RequireIn(path, number, tables.Accepted[id]);
+  }
+}
+
 }  // namespace
 
 std::string ApplyEdit(model::CharacterRecord& record, std::string_view assignment) {
@@ -63,9 +88,14 @@ std::string ApplyEdit(model::CharacterRecord& record, std::string_view assignmen
 
   if (const auto item = ItemPath(path)) return EditItem(record, item->first, item->second, path, value);
   const auto& fields = RecordFields(record.Get(model::Header::ClassId));
-  for (const RecordField& field : fields)
-    if (field.Path == path) return EditField(field, record, path, value);
+  for (const RecordField& field : fields) {
+    if (field.Path != path) continue;
+    RefuseWhatTheGameCannotTake(path, value);
+    return EditField(field, record, path, value);
+  }
   if (EditGroup(record, fields, path, value)) return {};
+  model::FirstReleaseCharacter view(record);
+  if (ApplyNamedEdit(view, path, value)) return {};
   throw EditRefused("unknown field: " + path);
 }
 
