@@ -1,4 +1,4 @@
-// fix SAVE [-o OUT]: the file size and checksum of a version-96 save made right.
+// fix SAVE [-o OUT]: the file size and checksum of a save of 1.09 on made right.
 #include <CLI/CLI.hpp>
 #include <ostream>
 
@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "core/Hex.h"
 #include "model/NumberText.h"
+#include "model/LaterLayout.h"
 #include "model/SaveSeal.h"
 #include "model/V96Record.h"
 #include "storage/SaveImage.h"
@@ -20,8 +21,13 @@ struct Arguments {
 
 ExitCode Run(const Arguments& arguments, const Console& console) {
   const SaveFile save = ReadSaveToEdit(arguments.Save, console);
-  if (save.Identity.Kind != storage::SaveKind::LaterRelease || save.Identity.Version != model::v96::FileVersion)
-    throw CommandFailure(UsageError, ShownPath(arguments.Save) + " is not a save of version 96; fix mends only those");
+  const model::LaterLayout* layout = save.Identity.Kind == storage::SaveKind::LaterRelease
+                                          ? model::FindLaterLayout(save.Identity.Version)
+                                          : nullptr;
+  if (!layout || !layout->Sealed)
+    throw CommandFailure(UsageError, ShownPath(arguments.Save) +
+                                         " is not a save with a size and checksum (1.09 on, versions 92 to 99); fix "
+                                         "mends only those");
   // A size and checksum made right would make a save that cannot be read look whole.
   if (const storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes); !opened.Image)
     throw CommandFailure(FileProblem, ShownPath(arguments.Save) + " cannot be read whole, so it is not fixed: " +
@@ -46,9 +52,10 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
 Command AddFixCommand(CLI::App& app, const Console& console) {
   auto arguments = std::make_shared<Arguments>();
   CLI::App* line = AddCommandLine(
-      app, "fix", "Rewrite the size and checksum of a version-96 save",
-      "Rewrite the file size and the checksum of a version-96 save (1.10 to 1.14d) from its bytes, and nothing "
-      "else: for a save that was changed with a hex editor. Prints the old and the new values.");
+      app, "fix", "Rewrite the size and checksum of a save of 1.09 or later",
+      "Rewrite the file size and the checksum of a save of 1.09, 1.10–1.14d or Resurrected (versions 92 to 99) "
+      "from its bytes, and nothing else: for a save that was changed with a hex editor. Saves of the first "
+      "release, 1.07 and 1.08 have neither. Prints the old and the new values.");
   AddSaveArgument(*line, arguments->Save);
   line->add_option("-o,--output", arguments->Output,
                    "the save to write (default: SAVE itself, backed up first; - for standard output)");

@@ -30,7 +30,8 @@ void ApplyEdits(Record& record, const Arguments& arguments, const Console& conso
     } catch (const EditRefused& refusal) {
       throw CommandFailure(UsageError, edit + ": " + refusal.what() + "; nothing was written");
     } catch (const model::ConversionError& refusal) {
-      throw CommandFailure(UsageError, edit + ": " + refusal.what() + "; nothing was written");
+      // A value the field cannot hold, refused as build refuses one in a document.
+      throw CommandFailure(FileProblem, edit + ": " + refusal.what() + "; nothing was written");
     }
   }
 }

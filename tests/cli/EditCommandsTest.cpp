@@ -113,6 +113,7 @@ struct Refusal {
   const char* Name;
   std::vector<std::string> Edits;
   std::string Message;
+  int Code;  // 2 for an edit that names nothing to edit, 3 for a value the field cannot hold
 };
 
 class RefusedSets : public CliTest, public testing::WithParamInterface<Refusal> {};
@@ -123,7 +124,7 @@ TEST_P(RefusedSets, WriteNothing) {
   std::vector<std::string> arguments = {"set", save};
   arguments.insert(arguments.end(), GetParam().Edits.begin(), GetParam().Edits.end());
   const Outcome edited = Shell(arguments);
-  EXPECT_EQ(edited.Code, 2);
+  EXPECT_EQ(edited.Code, GetParam().Code);
   EXPECT_EQ(edited.Out, "");
   EXPECT_EQ(edited.Err, "verdanex-cli: " + GetParam().Message + "; nothing was written\n");
   EXPECT_EQ(ReadFile(save), Sample());
@@ -132,10 +133,16 @@ TEST_P(RefusedSets, WriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Set, RefusedSets,
-    testing::Values(Refusal{"UnknownField", {"level=5", "lvl=5"}, "lvl=5: unknown field: lvl"},
-                    Refusal{"NotANumber", {"level=five"}, "level=five: 'five' is not a valid integer value"},
-                    Refusal{"TooBig", {"items[0].quantity=256"}, "items[0].quantity=256: Max quantity is 255"},
-                    Refusal{"NoAssignment", {"level"}, "level: 'level' is not FIELD=VALUE"}),
+    testing::Values(Refusal{"UnknownField", {"level=5", "lvl=5"}, "lvl=5: unknown field: lvl", 2},
+                    Refusal{"NotANumber", {"level=five"}, "level=five: 'five' is not a valid integer value", 3},
+                    Refusal{"TooBig", {"items[0].quantity=256"}, "items[0].quantity=256: Max quantity is 255", 3},
+                    Refusal{"Negative", {"items[0].quantity=-1"},
+                            "items[0].quantity=-1: quantity must be from 0 to 255; -1 does not fit", 3},
+                    Refusal{"LevelZero", {"level=0"}, "level=0: level must be from 1 to 99; 0 does not fit", 3},
+                    Refusal{"NegativeStrength", {"level=5", "strength=-5"},
+                            "strength=-5: strength must be from 0 to 2147483647; -5 does not fit", 3},
+                    Refusal{"EmptyName", {"name="}, "name=: The name '' has 0 characters; a name has 2 to 15.", 3},
+                    Refusal{"NoAssignment", {"level"}, "level: 'level' is not FIELD=VALUE", 2}),
     [](const auto& info) { return info.param.Name; });
 
 // A full disk, first while the save itself is written, then (on a file system

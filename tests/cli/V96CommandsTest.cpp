@@ -151,9 +151,9 @@ TEST_F(V96Commands, SetWarnsAboutGoldTheGameWouldTakeAndStoresIt) {
 TEST_F(V96Commands, SetRefusesAValueThatDoesNotFitAndWritesNothing) {
   const Bytes original = Kashya().Build();
   const std::string save = WriteFile("kashya.d2s", original);
-  for (const char* edit : {"gold.stash=33554432", "skills.30=1", "class=Necro"}) {
+  for (const auto& [edit, code] : {std::pair{"gold.stash=33554432", 3}, {"skills.30=1", 2}, {"class=Necro", 2}}) {
     const Outcome refused = Shell({"set", save, "strength=5", edit});
-    EXPECT_EQ(refused.Code, 2) << edit;
+    EXPECT_EQ(refused.Code, code) << edit;
     EXPECT_TRUE(refused.Err.ends_with("; nothing was written\n")) << refused.Err;
   }
   EXPECT_EQ(Shell({"set", save, "gold.stash=33554432"}).Err,
@@ -218,10 +218,10 @@ TEST_F(V96Commands, FixRewritesTheSizeAndChecksumOfAHexEditedSave) {
   EXPECT_EQ(BackupsOf("kashya.d2s").size(), 1u);
 }
 
-TEST_F(V96Commands, FixIsForVersion96Only) {
+TEST_F(V96Commands, FixIsForSavesWithASizeAndChecksum) {
   const Outcome refused = Shell({"fix", WriteFile("old.d2s", SignedSave().Build())});
   EXPECT_EQ(refused.Code, 2);
-  EXPECT_EQ(refused.Err, "verdanex-cli: " + PathOf("old.d2s") + " is not a save of version 96; fix mends only those\n");
+  EXPECT_EQ(refused.Err, "verdanex-cli: " + PathOf("old.d2s") + " is not a save with a size and checksum (1.09 on, versions 92 to 99); fix mends only those\n");
 }
 
 TEST_F(V96Commands, ItemCommandsRefuseAVersion96SaveWhoseListsDoNotRead) {

@@ -51,8 +51,8 @@ ItemField SmallNumberField(std::string path, int (DiabloItem::*get)() const, voi
       [set](DiabloItem& item, std::int64_t value) { (item.*set)(static_cast<int>(value)); });
   field.Edit = [set, tooBig, path = field.Path](DiabloItem& item, std::string_view text) {
     const std::int32_t value = model::ParseIntegerText(text);
-    if (value > 255) throw EditRefused(tooBig);
-    if (value < 0) throw EditRefused(path + " must be from 0 to 255; " + std::to_string(value) + " does not fit");
+    if (value > 255) throw model::ConversionError(tooBig);
+    if (value < 0) throw model::ConversionError(path + " must be from 0 to 255; " + std::to_string(value) + " does not fit");
     (item.*set)(value);
     return std::string();
   };

@@ -62,7 +62,7 @@ LaterField NameField() {
   field.Edit = [](R& image, std::string_view text) {
     const auto latin1 = Latin1FromUtf8(text);
     if (!latin1) throw EditRefused("'" + std::string(text) + "' has characters a save cannot hold (Latin-1 only)");
-    if (const auto problem = model::NameProblem(*latin1)) throw EditRefused(*problem);
+    if (const auto problem = model::NameProblem(*latin1)) throw model::ConversionError(*problem);
     image.View.SetName(*latin1);
     return std::string();
   };

@@ -5,6 +5,7 @@
 
 #include "Field.h"
 #include "Names.h"
+#include "model/NumberText.h"
 
 namespace cli {
 namespace {
@@ -34,7 +35,7 @@ std::optional<int> Find(const Names& names, std::string_view wanted, NameOf name
 bool OnOff(std::string_view value) {
   if (value == "on" || value == "true") return true;
   if (value == "off" || value == "false") return false;
-  throw EditRefused("expected on or off, not '" + std::string(value) + "'");
+  throw model::ConversionError("expected on or off, not '" + std::string(value) + "'");
 }
 
 std::uint16_t QuestValue(std::string_view value, std::uint16_t old) {
@@ -45,8 +46,8 @@ std::uint16_t QuestValue(std::string_view value, std::uint16_t old) {
   const std::string_view digits = hex ? value.substr(2) : value;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), word, hex ? 16 : 10);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || word > 0xFFFF)
-    throw EditRefused("expected done, none, or a quest word from 0 to 65535 (0x0000 to 0xFFFF), not '" +
-                      std::string(value) + "'");
+    throw model::ConversionError("expected done, none, or a quest word from 0 to 65535 (0x0000 to 0xFFFF), not '" +
+                                 std::string(value) + "'");
   return static_cast<std::uint16_t>(word);
 }
 
@@ -75,7 +76,7 @@ bool ApplyNamedEdit(model::Character& character, const std::string& path, std::s
     int level = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), level);
     if (value.empty() || error != std::errc() || end != value.data() + value.size())
-      throw EditRefused("'" + std::string(value) + "' is not a valid integer value");
+      throw model::ConversionError("'" + std::string(value) + "' is not a valid integer value");
     character.SetSkillLevel(*skill, level);
     return true;
   }

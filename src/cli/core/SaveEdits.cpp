@@ -67,7 +67,7 @@ bool EditGroup(model::CharacterRecord& record, const std::vector<RecordField>& f
 void RefuseWhatTheGameCannotTake(const std::string& path, std::string_view value) {
   if (path == "name") {
     if (const auto latin1 = Latin1FromUtf8(value))
-      if (const auto problem = model::NameProblem(*latin1)) throw EditRefused(*problem);
+      if (const auto problem = model::NameProblem(*latin1)) throw model::ConversionError(*problem);
     return;
   }
   const model::ReleaseTables& tables = model::FirstReleaseTables();
