@@ -56,7 +56,7 @@ bool TMDIChild::FormCloseQuery() {
 void TMDIChild::Reload() {
   if (FileName.isEmpty()) {
     Prompts().Message(Caption() + " has not been saved yet, so there is no file to read again.", "Reload",
-                      ui::MessageIcon::None);
+                      ui::MessageIcon::Warning);
     return;
   }
   if (!MayDiscardChanges(*this, "read it again from disk")) return;
@@ -70,7 +70,7 @@ void TMDIChild::LoadBackup() {
   if (backups.empty()) {
     Prompts().Message("There are no backups of " + ShownFileName() +
                           " yet. Each save keeps the file it replaces in a \"backups\" folder beside it.",
-                      caption, ui::MessageIcon::None);
+                      caption, ui::MessageIcon::Information);
     return;
   }
   ui::ListChoice choice{.Caption = caption,

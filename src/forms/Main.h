@@ -67,6 +67,7 @@ class TMainForm : public ui::Form {
 
   void ShowStatusHint();
   void UpdateMenuItems();
+  void UpdateTitle();
   // A character window for the file at `path`, captioned with the path;
   // nothing when the file could not be opened and the window went away.
   TMDIChild* CreateCharacterWindow(const QString& path);

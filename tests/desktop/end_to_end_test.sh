@@ -25,8 +25,11 @@ if [ "${1:-}" = --inside ]; then
     "$verdanex" "$save" &
   fi
   program=$!
-  # The title names the active save once one is open.
-  window=$(timeout 20 xdotool search --sync --name 'Verdanex$' | head -n 1)
+  # The main window: the title names the active save once one is open; Qt's
+  # own helper windows have no class.
+  window=$(timeout 20 xdotool search --sync --all --class --name 'Verdanex$' | head -n 1)
+  # The desktop entry pairs the window with itself by this class.
+  xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p' >"$(dirname "$save")/wm-class"
   if [ "$scenario" = second ]; then
     timeout 20 "$verdanex" "$save" || { echo "FAIL: the second start did not hand its file over and end with 0"; exit 1; }
     # A start apart from the running one keeps running on its own.
@@ -48,13 +51,13 @@ if [ "${1:-}" = --inside ]; then
   if [ "$scenario" = second ]; then
     :  # the save was opened by the running program; Ctrl+Q below ends it
   elif [ "$scenario" = refused ]; then
-    # Gold in stash: designed at 86, 262 (121 by 22).
-    xdotool mousemove --window "$window" 208 356 click 1
+    # Gold in stash: three back from the name field, past Edit Items and Level.
+    xdotool key shift+Tab shift+Tab shift+Tab
     xdotool key ctrl+a
     xdotool type --delay 20 12k
     xdotool key Tab
     # The report is up; OK closes it, and the keyboard is back in the window.
-    xdotool search --sync --name '^Verdanex$' >/dev/null
+    xdotool search --sync --all --class --name '^Verdanex$' >/dev/null
     sleep 0.5
     xdotool key Return
     sleep 0.5
@@ -139,3 +142,10 @@ if ! grep -qF "$work/second/hero.d2s" "$XDG_CONFIG_HOME/Verdanex/Verdanex.conf";
   exit 1
 fi
 echo "PASS: a second start hands its save to the running program and ends with 0"
+
+entry=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/verdanex.desktop.in")
+if [ "$(cat "$work/second/wm-class")" != "$entry" ]; then
+  echo "FAIL: the window's WM_CLASS is '$(cat "$work/second/wm-class")', the desktop entry's StartupWMClass '$entry'"
+  exit 1
+fi
+echo "PASS: the desktop entry's StartupWMClass is the window's WM_CLASS ($entry)"

@@ -140,7 +140,7 @@ TEST_F(DiskChangesTest, WithoutBackupsTheListIsNotShown) {
     ExpectMessage(Messages()[0],
                   "There are no backups of " + c.Name +
                       " yet. Each save keeps the file it replaces in a \"backups\" folder beside it.",
-                  "Backups of " + c.Name);
+                  "Backups of " + c.Name, ui::MessageIcon::Information);
   }
 }
 
@@ -302,7 +302,8 @@ TEST_F(DiskChangesTest, ReloadReadsTheFileAgainAfterAskingAboutChanges) {
   New();
   Reload();
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "JohnDoe has not been saved yet, so there is no file to read again.", "Reload");
+  ExpectMessage(Messages()[0], "JohnDoe has not been saved yet, so there is no file to read again.", "Reload",
+                ui::MessageIcon::Warning);
 }
 
 // The disk does not confirm the new file: the report, and the window still
