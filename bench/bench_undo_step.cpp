@@ -1,9 +1,10 @@
 // The undo history's costs for a save of 100 items and for one of 65,535:
-// a step after a change (the record's image taken and kept), and an undo
-// (the image read back into a record). Beside each, its floor: encoding the
-// record, which the modified mark pays after every change anyway, and reading
-// the same bytes as opening a file does. The memory that a full history holds
-// is counted against the floor of 100 plain copies of the save.
+// a step after a change (the record's image taken beside the newest one and
+// kept), and an undo (the image read back into a record). Beside each, its
+// floor: encoding the record, which the modified mark pays after every change
+// anyway, and reading the same bytes as opening a file does. The memory that
+// a full history of one-byte changes holds is counted against the floor of
+// one copy of the save, which its first image must hold.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -26,7 +27,7 @@ void TakeStep(benchmark::State& state) {
   std::uint8_t strength = 0;
   for (auto _ : state) {
     record.Header[model::Header::Strength.Offset] = ++strength;
-    benchmark::DoNotOptimize(history.Commit(model::ImageOf(record), "Strength"));
+    benchmark::DoNotOptimize(history.Commit(model::ImageOf(record, &history.Current().Bytes), "Strength"));
   }
 }
 BENCHMARK(TakeStep)->Arg(100)->Arg(65535);
@@ -55,7 +56,7 @@ void ReadFloor(benchmark::State& state) {
 }
 BENCHMARK(ReadFloor)->Arg(100)->Arg(65535);
 
-// The heap a history of 100 steps holds, in KiB, and the floor of 100 copies of the save.
+// The heap a history of 100 steps holds, in KiB, and the floor of one copy of the save.
 void FullHistoryMemory(benchmark::State& state) {
   const std::vector<std::uint8_t> file = SaveFor(state);
   model::CharacterRecord record = bench::ReadSave(file);
@@ -66,14 +67,13 @@ void FullHistoryMemory(benchmark::State& state) {
       model::RecordHistory history(model::ImageOf(record));
       for (std::size_t step = 1; step <= model::RecordHistory::DefaultStepLimit; ++step) {
         record.Header[model::Header::Strength.Offset] = static_cast<std::uint8_t>(step);
-        history.Commit(model::ImageOf(record), "Strength");
+        history.Commit(model::ImageOf(record, &history.Current().Bytes), "Strength");
       }
       held = static_cast<double>(bench::HeapBytesInUse() - before) / 1024.0;
     }
   }
   state.counters["history_KiB"] = held;
-  state.counters["floor_KiB"] =
-      static_cast<double>(file.size() * (model::RecordHistory::DefaultStepLimit + 1)) / 1024.0;
+  state.counters["floor_KiB"] = static_cast<double>(file.size()) / 1024.0;
 }
 BENCHMARK(FullHistoryMemory)->Arg(100)->Arg(65535)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -35,12 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (out.size() != size || !std::equal(out.begin(), out.end(), data)) Violation("bytes", size);
 
   // An edit of a stat re-encodes the stream; the sealed file must read again.
+  // A header alone holds no stats, so there the edit is of a header byte.
   model::V96Record& record = *read.Record;
-  record.Stats[0] = (record.Stats[0] + 1) & 1023;
+  if (record.HeaderOnly)
+    record.Set(model::v96::Header::Status, static_cast<std::uint8_t>(record.Get(model::v96::Header::Status) ^ 1));
+  else
+    record.Stats[0] = (record.Stats[0] + 1) & 1023;
   const std::vector<std::uint8_t> sealed = model::EncodeEditedV96Record(record);
   const model::V96Read again = model::ReadV96Record(sealed);
   if (!again.Record) Violation("sealed file refused", size);
-  if (again.Record->Stats != record.Stats || again.Record->Tail != record.Tail) Violation("edit lost", size);
+  if (again.Record->Stats != record.Stats || again.Record->Tail != record.Tail ||
+      again.Record->Get(model::v96::Header::Status) != record.Get(model::v96::Header::Status))
+    Violation("edit lost", size);
   const auto after = model::CheckSave(sealed);
   if (std::any_of(after.begin(), after.end(), AboutTheSeal)) Violation("seal", size);
   return 0;

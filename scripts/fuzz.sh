@@ -21,7 +21,7 @@ fi
 
 # Seeds that reach past the header at once: saves made by the tests' builders
 # (every combination of optional fields, items, trailing bytes, later
-# versions), an item file with a short description, and version-96 saves.
+# versions), an item file with a short description, and saves of every later release.
 seed_corpus() {
   local corpus=$1 target=$2
   mkdir -p "$corpus"
@@ -29,7 +29,7 @@ seed_corpus() {
   case $target in
     fuzz_save_reader | fuzz_open_checks | fuzz_cli_roundtrip) "$build/fuzz/save_seeds" "$corpus" ;;
     fuzz_item_reader) { head -c 35 /dev/zero; printf '\004\000\000\000ring'; } > "$corpus/seed-item" ;;
-    fuzz_v96_reader | fuzz_cli_v96_roundtrip) "$build/fuzz/v96_seeds" "$corpus" ;;
+    fuzz_v96_reader | fuzz_mask_reader | fuzz_cli_later_roundtrip) "$build/fuzz/later_seeds" "$corpus" ;;
     fuzz_v96_items) "$build/fuzz/item_seeds" "$corpus" "$corpus/../resurrected-seeds" ;;
     fuzz_resurrected_items) "$build/fuzz/item_seeds" "$corpus/../v96-seeds" "$corpus" ;;
   esac
@@ -37,7 +37,7 @@ seed_corpus() {
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in fuzz_save_reader fuzz_open_checks fuzz_item_reader fuzz_v96_reader fuzz_v96_items fuzz_resurrected_items \
-  fuzz_cli_roundtrip fuzz_cli_v96_roundtrip; do
+  fuzz_mask_reader fuzz_cli_roundtrip fuzz_cli_later_roundtrip; do
   corpus="$build/corpus/$target"
   seed_corpus "$corpus" "$target"
   target_runs=$runs

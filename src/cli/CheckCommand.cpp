@@ -45,8 +45,8 @@ std::vector<Rated> Findings(const SaveFile& save) {
       findings.push_back({Severity::Fault, finding});
   for (const model::CheckFinding& finding : model::CheckSave(save.Bytes))
     findings.push_back({finding.Rating, {finding.Field, finding.Text}});
-  // The item lists of 1.10 to 1.14d, once the rest reads.
-  if (save.Identity.Kind == storage::SaveKind::LaterRelease && save.Identity.Version == model::v96::FileVersion) {
+  // The item lists of 1.10 to 1.14d and of Resurrected, once the rest reads.
+  if (save.Identity.Kind == storage::SaveKind::LaterRelease && model::items::ItemFormatFor(save.Identity.Version)) {
     const model::V96Read read = model::ReadV96Record(save.Bytes);
     if (read.Record && !read.Record->HeaderOnly) {
       const model::items::ItemListsRead lists = model::items::ReadItems(*read.Record);
@@ -81,7 +81,8 @@ Command AddCheckCommand(CLI::App& app, const Console& console) {
       "blocks not opened by 02 01, and the gold limits a release is not sure of. A first-release save also gets "
       "the editor's own rules: presence bits the file's length cannot back, gold above the limit for the level, "
       "items outside every place or two in one cell, an item count other than the number of records, and "
-      "trailing bytes. A save of 1.10 to 1.14d also gets its item lists, which must end on their tags; a "
+      "trailing bytes. A save of 1.10 to 1.14d or of Resurrected also gets its item lists, which must end on their "
+      "tags; a "
       "Resurrected shared stash each tab's signature, version and size, and its list ending exactly at the tab's "
       "end. A save of a version this tool does not read is named by its number. Exits with 1 when there is a "
       "fault, 0 when there are only warnings.");

@@ -39,8 +39,9 @@ void AddSaveArgument(CLI::App& line, std::string& path) {
 int RunCli(const std::vector<std::string>& arguments, const Console& console) {
   CLI::App app(
       "Reads, writes, compares, edits and checks Diablo II character saves (*.d2s) from the shell: those of the "
-      "first release with the editor's own rules, and those of 1.10 to 1.14d (version 96) with every item byte "
-      "kept as it is.",
+      "first release with the editor's own rules, and those of 1.07, 1.08, 1.09, 1.10–1.14d and Resurrected "
+      "(versions 87 to 99) with every byte of their items kept as it is; a newer version is refused by its "
+      "number.",
       "verdanex-cli");
   app.footer(Footer);
   app.set_version_flag("--version", std::string("verdanex-cli ") + app::Version, "Print the version and exit");

@@ -20,8 +20,8 @@ Command AddDumpCommand(CLI::App& app, const Console& console) {
   CLI::App* line = AddCommandLine(
       app, "dump", "Write a save as a JSON document",
       "Write a save as a JSON document: every field the editor interprets, named as the windows name it, "
-      "the items in file order, and every other byte as hex with its offset. A version-96 save (1.10 to "
-      "1.14d) gives its own fields, life, mana and stamina in points, and everything from its item list on as "
+      "the items in file order, and every other byte as hex with its offset. A save of 1.07 to Resurrected "
+      "gives the fields of the later releases, its version, life, mana and stamina in points, and everything from its item list on as "
       "hex. A Resurrected shared stash gives each tab's gold, its header as hex and its items as the hex of their "
       "records, the socketed ones under their parent. Keys keep a fixed order, so two dumps diff as text, and build turns the document back into the same "
       "save.");

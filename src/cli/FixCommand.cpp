@@ -29,9 +29,11 @@ ExitCode Run(const Arguments& arguments, const Console& console) {
                                          " is not a save with a size and checksum (1.09 on, versions 92 to 99); fix "
                                          "mends only those");
   // A size and checksum made right would make a save that cannot be read look whole.
-  if (const storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes); !opened.Image)
+  if (const storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes); !opened.Image) {
+    const std::string& reason = opened.Refusal;
     throw CommandFailure(FileProblem, ShownPath(arguments.Save) + " cannot be read whole, so it is not fixed: " +
-                                          opened.Refusal + ". Nothing was written");
+                                          reason.substr(0, reason.find_last_not_of('.') + 1) + ". Nothing was written");
+  }
   std::vector<std::uint8_t> fixedBytes = save.Bytes;
   model::v96::FixResult fixed{};
   try {

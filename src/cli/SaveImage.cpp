@@ -34,7 +34,8 @@ SaveImage OpenImage(const SaveFile& save, const Console& console, Use use) {
                                           "Nothing was written");
   if (save.Identity.Kind == storage::SaveKind::Unknown)
     console.Err << "verdanex-cli: " << ShownPath(save.Path)
-                << " does not look like a first-release character save; reading it as one\n";
+                << " does not look like a character save: its first four bytes are not a save's signature, 55 AA 55 "
+                   "AA; reading it as a first-release save\n";
   if (save.Identity.Kind == storage::SaveKind::FirstRelease) RefuseOrTellCutShort(save, console, use);
   storage::ImageOpened opened = storage::OpenSaveImage(save.Identity, save.Bytes);
   if (opened.Image) return std::move(*opened.Image);

@@ -64,11 +64,17 @@ Command AddSetCommand(CLI::App& app, const Console& console) {
       "level, the presence of the optional fields (0 takes stat points and experience out), the act "
       "rules, the class with its skill names. Fields are named as in dump, for example gold.person=1000, "
       "quests.normal.act1.denOfEvil.completed=true, waypoints.hell.act2=all or items[0].quantity=5. "
-      "Numbers are read as the windows read them ($10 is 16). A version-96 save takes its stats (life=80.5 "
-      "in points), level, name, class, status.hardcore, status.died, status.expansion, progression, "
-      "skills.0 to skills.29 and waypoints (waypoints.hell.act5=all, waypoints.hell.act5.8=true); a value "
-      "that does not fit is refused, gold on person above 10,000 per level is warned about, and the size and "
-      "checksum are rewritten. Prints what changed.");
+      "Numbers are read as the windows read them ($10 is 16). A save of 1.07 to Resurrected takes its stats "
+      "(life=80.5 in points), level, name, class, status.hardcore, status.died, status.expansion, "
+      "progression, skills.0 to skills.29 and waypoints (waypoints.hell.act5=all, "
+      "waypoints.hell.act5.8=true). Every release takes skills, waypoints and quests by the names the game "
+      "shows, in any letter case, with spaces or dashes: 'skills.Frozen Orb=20', "
+      "'waypoints.hell.Worldstone Keep=on' (on or off), 'quests.normal.Den of Evil=done' (done, none, or "
+      "the quest word). A value its field cannot hold is refused with exit 3 and nothing written, as build "
+      "refuses it, saying what the field holds: a value beyond its width, a level outside 1 to 99, a "
+      "negative number, a name the game would not make. Stat entries are kept as read, zeros included; "
+      "gold on person above 10,000 per level is warned about, and the size and checksum are rewritten where "
+      "the release has them. Prints what changed.");
   AddSaveArgument(*line, arguments->Save);
   line->add_option("FIELD=VALUE", arguments->Edits, "the edits, made in this order")->required();
   line->add_option("-o,--output", arguments->Output,

@@ -230,7 +230,8 @@ void CheckStream(const Subject& s, Severity rating, Findings& out) {
 
 void CheckClass(const Subject& s, Severity rating, Findings& out) {
   const LaterLayout& layout = *s.Layout;
-  if (s.File.size() < layout.ClassOffset + layout.ClassSize) return;
+  const std::size_t needed = std::max({layout.ClassOffset + layout.ClassSize, layout.StatusOffset + 1, std::size_t{43}});
+  if (s.File.size() < needed) return;
   if (layout.ClassSize == 1) {
     for (const auto& [offset, value] : {std::pair<std::size_t, int>{41, 16}, {42, 30}})
       if (s.File[offset] != value)

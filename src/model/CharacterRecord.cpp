@@ -139,6 +139,7 @@ constexpr std::size_t ItemsPerRead = 64;
 
 void ReadItems(ByteSource& source, CharacterRecord& record) {
   std::array<std::uint8_t, ItemsPerRead * ItemRecordSize> run;
+  record.Items.reserve(record.ItemCount);  // a good guess at the records that follow
   for (;;) {
     const std::size_t delivered = source.Read(run);
     const std::size_t whole = delivered / ItemRecordSize;
@@ -193,9 +194,7 @@ class ReservedSink final : public ByteSink {
  public:
   explicit ReservedSink(std::size_t size) { bytes_.reserve(size); }
   bool Write(std::span<const std::uint8_t> bytes) override {
-    const std::size_t used = bytes_.size();
-    bytes_.resize(used + bytes.size());
-    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(used));
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());  // no clearing of bytes about to be written
     return true;
   }
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }

@@ -1,6 +1,7 @@
 #include "DiabloItem.h"
 
 #include "ByteOrder.h"
+#include "ItemArena.h"
 
 namespace model {
 namespace {
@@ -45,6 +46,11 @@ void Store(DiabloItem& item, FlagBit flag, bool value) {
 }
 
 }  // namespace
+
+static_assert(sizeof(DiabloItem) <= ItemArena::SlotSize, "a record fits its arena's slot");
+
+void* DiabloItem::operator new(std::size_t size) { return ItemArena::Take(size); }
+void DiabloItem::operator delete(void* record, std::size_t size) { ItemArena::Give(record, size); }
 
 int DiabloItem::Quantity() const { return Load(*this, QuantityBits); }
 void DiabloItem::SetQuantity(int value) { Store(*this, QuantityBits, value); }

@@ -1,10 +1,12 @@
 #pragma once
 // One item: the 27 bytes of its record in the save file, plus a size and a
-// description that travel only in item files.
+// description that travel only in item files. Records live in one arena
+// (ItemArena.h): a save of many items makes no heap block for each.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "ItemText.h"
 
 namespace model {
 
@@ -14,7 +16,10 @@ struct DiabloItem {
   std::array<std::uint8_t, ItemRecordSize> Raw{};
   std::int32_t Rows = 0;     // 0 = unknown
   std::int32_t Columns = 0;  // 0 = unknown
-  std::string Description;
+  ItemText Description;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size);
 
   // 8-bit values packed into words 8 and 12 of Raw; setting keeps every other bit.
   int Quantity() const;

@@ -138,7 +138,7 @@ bool SyncFolder(const QString& folder, QString& reason) {
   return synced;
 }
 
-void RemoveStaleTemporaries(const QString& folder, const QString& name) {
+void RemoveStaleTemporaries(const QString& folder, const QString& name, const NewFile& own) {
   const QByteArray encodedFolder = QFile::encodeName(folder);
   DIR* listing = ::opendir(encodedFolder.constData());
   if (!listing) return;
@@ -148,7 +148,8 @@ void RemoveStaleTemporaries(const QString& folder, const QString& name) {
     if (entry->d_name[0] == '.' && pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
       stale.push_back(encodedFolder + "/" + entry->d_name);
   ::closedir(listing);
-  for (const QByteArray& path : stale) ::unlink(path.constData());
+  for (const QByteArray& path : stale)
+    if (path != own.HiddenPath()) ::unlink(path.constData());
 }
 
 }  // namespace storage

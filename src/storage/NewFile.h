@@ -37,6 +37,8 @@ class NewFile {
   bool ReplaceTarget(const QString& target);
   // ... or becomes `target` only if no such file exists (errno EEXIST otherwise).
   bool BecomeNew(const QString& target);
+  // The hidden name, once it has one.
+  const QByteArray& HiddenPath() const { return path_; }
 
   QString Reason;           // why the last step failed
   std::size_t Written = 0;  // bytes written so far
@@ -56,7 +58,8 @@ class NewFile {
 bool SyncFolder(const QString& folder, QString& reason);
 
 // Removes the hidden files a save of `name` left in `folder` when it was
-// killed, found by the naming pattern of NewFile and nothing else.
-void RemoveStaleTemporaries(const QString& folder, const QString& name);
+// killed, found by the naming pattern of NewFile and nothing else; `own`
+// is the one being saved, which stays.
+void RemoveStaleTemporaries(const QString& folder, const QString& name, const NewFile& own);
 
 }  // namespace storage

@@ -57,13 +57,14 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
   BackupMade backup;
   if (options.KeepBackup && replacing && !KeepBackup(target, reason, backup.Path))
     return {SaveStatus::BackupFailed, reason, file.Written};
+  // Still under the lock on the file being replaced: once the new file has
+  // its name, the next writer may lock it and start its own save.
+  RemoveStaleTemporaries(info.absolutePath(), info.fileName(), file);
+  RemoveStaleTemporaries(BackupFolder(target), info.fileName(), file);
+  if (options.KeepBackup) RemoveOldBackups(target);
   if (!file.ReplaceTarget(target)) return {SaveStatus::CommitFailed, file.Reason, file.Written};
   backup.Kept = true;
   if (!SyncFolder(info.absolutePath(), reason)) return {SaveStatus::FolderSyncFailed, reason, file.Written};
-
-  RemoveStaleTemporaries(info.absolutePath(), info.fileName());
-  RemoveStaleTemporaries(BackupFolder(target), info.fileName());
-  if (options.KeepBackup) RemoveOldBackups(target);
   return {SaveStatus::Done, {}, file.Written};
 }
 

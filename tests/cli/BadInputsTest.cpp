@@ -8,6 +8,7 @@
 
 #include "CliRun.h"
 #include "ItemFileBuilder.h"
+#include "RealSaves.h"
 #include "SaveFileBuilder.h"
 #include "V96SaveBuilder.h"
 #include "FailingDisk.h"
@@ -110,6 +111,18 @@ std::vector<BadInput> BadInputCases() {
 
 INSTANTIATE_TEST_SUITE_P(Commands, BadInputs, testing::ValuesIn(BadInputCases()),
                          [](const auto& info) { return info.param.Name; });
+
+// The game's own save, cut where its stats begin: fix says where reading stopped.
+TEST_F(BadInputs, FixOfARealSaveCutShortSaysWhereReadingStopped) {
+  REQUIRE_REAL_SAVES();
+  const Bytes cut = Cut(fixture::RealSave("d2v113c.d2s"), 766);
+  const std::string save = WriteFile("v.d2s", cut);
+  const Outcome fixed = Shell({"fix", save});
+  EXPECT_EQ(fixed.Code, 3);
+  EXPECT_EQ(fixed.Err, "verdanex-cli: " + save + " cannot be read whole, so it is not fixed: No stats tag \"gf\" at "
+                                                 "byte 765. Nothing was written\n");
+  EXPECT_EQ(ReadFile(save), cut);
+}
 
 // Commands that only read a cut-short save say so, and check counts it.
 TEST_F(BadInputs, ReadingACutSaveSaysItIsCutShort) {

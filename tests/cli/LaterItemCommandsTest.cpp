@@ -236,6 +236,11 @@ TEST_F(ResurrectedItemCommands, ASaveOfEachVersionListsMovesAndReadsAgain) {
               "stash:5,0\tkey\tKey\tnormal\n"
               "belt:0,0\thp1\tMinor Healing Potion\tsimple\n"
               "mercenary:weapon\thax\tHand Axe\tnormal\n");
+    EXPECT_EQ(Shell({"check", save}).Out.find("items:"), std::string::npos);
+    Bytes cut = ReadFile(save);
+    cut.resize(cut.size() - 6);  // into the mercenary's axe
+    const Outcome broken = Shell({"check", WriteFile("cut.d2s", cut)});
+    EXPECT_NE(broken.Out.find("fault: items: item 1 of the mercenary's list"), std::string::npos) << broken.Out;
     ASSERT_EQ(Shell({"item", "move", save, "inventory:0,0", "stash:8,8"}).Code, 0);
     ASSERT_EQ(Shell({"item", "move", save, "mercenary:weapon", "equipped:weapon2"}).Code, 0);
     EXPECT_NE(Shell({"show", save}).Out.find("(stash 2, belt 1, body 1)"), std::string::npos);

@@ -196,7 +196,8 @@ TEST_F(SaveCommands, AFileOfNoReleaseIsReadWithAWarning) {
   const Outcome shown = Shell({"show", WriteFile("odd.d2s", odd)});
   EXPECT_EQ(shown.Code, 0);
   EXPECT_EQ(shown.Err, "verdanex-cli: " + PathOf("odd.d2s") +
-                           " does not look like a first-release character save; reading it as one\n");
+                           " does not look like a character save: its first four bytes are not a save's signature, "
+                           "55 AA 55 AA; reading it as a first-release save\n");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ Places PlacesOf(std::uint32_t version) {
   return {8, 24, 34, 2, 36, 2, 130, 428, 508, 560, 1, false};
 }
 
-MaskSave::MaskSave(std::uint32_t version) : version_(version), places_(PlacesOf(version)), header_(places_.Stats) {
+MaskSave::MaskSave(std::uint32_t version) : places_(PlacesOf(version)), header_(places_.Stats) {
   for (std::size_t i = 0; i < header_.size(); ++i) header_[i] = static_cast<std::uint8_t>(0x3D + i * 7);
   StoreLE(header_, 0, 0xAA55AA55, 4);
   StoreLE(header_, 4, version, 4);

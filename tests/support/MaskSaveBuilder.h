@@ -41,7 +41,6 @@ class MaskSave {
   Bytes Build() const;
 
  private:
-  std::uint32_t version_;
   Places places_;
   Bytes header_;
   std::uint16_t mask_ = 0;

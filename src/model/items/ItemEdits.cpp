@@ -69,14 +69,14 @@ void RequireField(const Item& item, bool present, const char* field) {
   if (!present) throw ItemEditError("The " + item.Facts.Name + " has no " + field);
 }
 
-int SetNineBits(ItemLists& lists, Item& item, std::optional<std::size_t> at, int value, const char* field) {
+int SetField(ItemLists& lists, Item& item, std::optional<std::size_t> at, int width, int value, const char* field) {
   RequireEditable(lists);
   RequireField(item, at.has_value(), field);
-  constexpr int Largest = (1 << DurabilityBits) - 1;
-  if (value < 0 || value > Largest)
-    throw ItemEditError(std::string("The ") + field + " must be from 0 to " + std::to_string(Largest));
+  const int largest = (1 << width) - 1;
+  if (value < 0 || value > largest)
+    throw ItemEditError(std::string("The ") + field + " must be from 0 to " + std::to_string(largest));
   const std::vector<std::uint8_t> before = item.Bytes;
-  PutBits(item.Bytes, *at, DurabilityBits, static_cast<std::uint32_t>(value));
+  PutBits(item.Bytes, *at, width, static_cast<std::uint32_t>(value));
   try {
     Reread(item, *lists.Format);
   } catch (const ItemEditError&) {
@@ -137,11 +137,11 @@ Item& InsertItem(ItemLists& lists, ItemList& list, std::unique_ptr<Item> item, s
 }
 
 int SetDurability(ItemLists& lists, Item& item, int value) {
-  return SetNineBits(lists, item, item.Facts.DurabilityAt, value, "durability");
+  return SetField(lists, item, item.Facts.DurabilityAt, DurabilityBits, value, "durability");
 }
 
 int SetQuantity(ItemLists& lists, Item& item, int value) {
-  return SetNineBits(lists, item, item.Facts.QuantityAt, value, "quantity");
+  return SetField(lists, item, item.Facts.QuantityAt, QuantityBits, value, "quantity");
 }
 
 }  // namespace model::items

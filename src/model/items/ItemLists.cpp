@@ -276,41 +276,32 @@ std::vector<std::uint8_t> EncodeItemLists(const ItemLists& lists) {
     }
     return out;
   }
-  bool corpsesWritten = false;
-  auto writeCorpses = [&] {
-    if (corpsesWritten) return;
-    corpsesWritten = true;
-    std::uint16_t count = 0;
-    for (const ItemList& list : lists.Lists) count = static_cast<std::uint16_t>(count + (list.Kind == ListKind::Corpse));
-    AppendTag(out, ListTag);
-    const std::size_t at = out.size();
-    out.resize(at + 2);
-    StoreLE<std::uint16_t>(out, at, count);
+  // The lists in the file's order, whatever order they are held in.
+  auto each = [&](ListKind kind, auto append) {
     for (const ItemList& list : lists.Lists)
-      if (list.Kind == ListKind::Corpse) {
-        out.insert(out.end(), list.Head.begin(), list.Head.end());
-        AppendList(out, list);
-      }
+      if (list.Kind == kind) append(list);
   };
-  for (const ItemList& list : lists.Lists) {
-    switch (list.Kind) {
-      case ListKind::Player:
-        AppendList(out, list);
-        writeCorpses();
-        if (lists.Expansion) AppendTag(out, MercenaryTag);
-        break;
-      case ListKind::Mercenary: AppendList(out, list); break;
-      case ListKind::Golem:
-        AppendTag(out, GolemTag);
-        out.push_back(list.Items.empty() ? 0 : 1);
-        for (const auto& item : list.Items) {
-          const Bytes records = RecordsOf(*item);
-          out.insert(out.end(), records.begin(), records.end());
-        }
-        break;
-      case ListKind::Corpse:
-      case ListKind::StashTab: break;
-    }
+  each(ListKind::Player, [&](const ItemList& list) { AppendList(out, list); });
+  std::uint16_t corpses = 0;
+  each(ListKind::Corpse, [&](const ItemList&) { ++corpses; });
+  AppendTag(out, ListTag);
+  out.resize(out.size() + 2);
+  StoreLE<std::uint16_t>(out, out.size() - 2, corpses);
+  each(ListKind::Corpse, [&](const ItemList& list) {
+    out.insert(out.end(), list.Head.begin(), list.Head.end());
+    AppendList(out, list);
+  });
+  if (lists.Expansion) {
+    AppendTag(out, MercenaryTag);
+    each(ListKind::Mercenary, [&](const ItemList& list) { AppendList(out, list); });
+    AppendTag(out, GolemTag);
+    each(ListKind::Golem, [&](const ItemList& list) {
+      out.push_back(list.Items.empty() ? 0 : 1);
+      for (const auto& item : list.Items) {
+        const Bytes records = RecordsOf(*item);
+        out.insert(out.end(), records.begin(), records.end());
+      }
+    });
   }
   out.insert(out.end(), lists.After.begin(), lists.After.end());
   return out;
