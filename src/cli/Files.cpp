@@ -4,6 +4,7 @@
 #include <QString>
 #include <istream>
 #include <ostream>
+#include <sys/stat.h>
 
 #include "model/ByteStream.h"
 #include "model/ItemFile.h"
@@ -84,8 +85,12 @@ void Write(const std::string& path, std::span<const std::uint8_t> bytes, const s
   if (outcome.Status != storage::SaveStatus::Done) throw CommandFailure(FileProblem, OutcomeText(path, outcome));
 }
 
+// By the file itself, so that a link to the save counts as the save: a lock
+// taken again on it through another name would wait for our own.
 bool SameFile(const std::string& a, const std::string& b) {
-  return a == b || QFileInfo(PathText(a)) == QFileInfo(PathText(b));
+  struct stat first {}, second {};
+  return a == b || (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+                    first.st_dev == second.st_dev && first.st_ino == second.st_ino);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "Command.h"
 #include "SaveImage.h"
+#include "StashSet.h"
 #include "core/Field.h"
 #include "core/SaveDiff.h"
 #include "core/SaveEdits.h"
 #include "core/LaterDiff.h"
 #include "core/LaterEdits.h"
 #include "model/NumberText.h"
+#include "model/items/SharedStash.h"
 
 namespace cli {
 namespace {
@@ -38,6 +40,7 @@ void ApplyEdits(Record& record, const Arguments& arguments, const Console& conso
 
 ExitCode Run(const Arguments& arguments, const Console& console) {
   const SaveFile save = ReadSaveToEdit(arguments.Save, console);
+  if (model::items::LooksLikeSharedStash(save.Bytes)) return SetStash(save, arguments.Edits, arguments.Output, console);
   SaveImage image = OpenImage(save, console, Use::Edit);
   const SaveImage before = CopyImage(image);
   std::visit([&](auto& record) { ApplyEdits(record, arguments, console); }, image);
@@ -74,8 +77,10 @@ Command AddSetCommand(CLI::App& app, const Console& console) {
       "refuses it, saying what the field holds: a value beyond its width, a level outside 1 to 99, a "
       "negative number, a name the game would not make. Stat entries are kept as read, zeros included; "
       "gold on person above 10,000 per level is warned about, and the size and checksum are rewritten where "
-      "the release has them. Prints what changed.");
-  AddSaveArgument(*line, arguments->Save);
+      "the release has them. A Resurrected shared stash takes each tab's gold, 'tabs[0].gold=5000' (from 0 "
+      "to 4294967295). Prints what changed.");
+  line->add_option("SAVE", arguments->Save, std::string("the save (*.d2s) or shared stash (*.d2i)") + StreamNote)
+      ->required();
   line->add_option("FIELD=VALUE", arguments->Edits, "the edits, made in this order")->required();
   line->add_option("-o,--output", arguments->Output,
                    "the save to write (default: SAVE itself, backed up first; - for standard output)");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "CliRun.h"
@@ -122,6 +123,23 @@ TEST_F(BadInputs, FixOfARealSaveCutShortSaysWhereReadingStopped) {
   EXPECT_EQ(fixed.Err, "verdanex-cli: " + save + " cannot be read whole, so it is not fixed: No stats tag \"gf\" at "
                                                  "byte 765. Nothing was written\n");
   EXPECT_EQ(ReadFile(save), cut);
+}
+
+// An output that is the save under another name is the save: written back in
+// place under the lock already held, not locked a second time (which would
+// wait for itself).
+TEST_F(BadInputs, AnOutputThatIsTheSaveByAnotherNameIsWrittenInPlace) {
+  for (const bool hard : {true, false}) {
+    SCOPED_TRACE(hard);
+    const std::string save = WriteFile("a.d2s", Whole());
+    const std::string name = hard ? "hard.d2s" : "soft.d2s";
+    if (hard) std::filesystem::create_hard_link(save, PathOf(name));
+    else std::filesystem::create_symlink(save, PathOf(name));
+    const Outcome run = Shell({"set", save, "strength=7", "-o", PathOf(name)});
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(ReadFile(PathOf(name)), SignedSave().Dword(fixture::Strength, 7).With(Optional::StatPoints, 5).With(Optional::Experience, 7).Items({Item(1).At(Place::Belt, 0, 0)}).Build());
+  }
 }
 
 // Commands that only read a cut-short save say so, and check counts it.

@@ -158,6 +158,15 @@ TEST_F(LaterItemCommands, AStashShowsChecksMovesAndBuildsFromItsDump) {
   ASSERT_EQ(Shell({"build", PathOf("stash.json"), "-o", PathOf("built.d2i")}).Code, 0);
   EXPECT_EQ(ReadFile(PathOf("built.d2i")), moved);
 
+  const Outcome gold = Shell({"set", stash, "tabs[2].gold=250000"});
+  EXPECT_EQ(gold.Out, "tabs[2].gold: 7 -> 250000\n");
+  EXPECT_NE(Shell({"show", stash}).Out.find("Tab 3: gold 250000"), std::string::npos);
+  for (const std::string edit : {"tabs[3].gold=1", "tabs[0].gold=4294967296", "gold=5"}) {
+    SCOPED_TRACE(edit);
+    EXPECT_NE(Shell({"set", stash, edit}).Code, 0);
+  }
+  EXPECT_NE(Shell({"show", stash}).Out.find("Tab 3: gold 250000"), std::string::npos);
+
   Bytes broken = moved;
   broken[16] = 3;  // the first tab's size
   const Outcome checked = Shell({"check", WriteFile("broken.d2i", broken)});
