@@ -37,9 +37,9 @@ bool OpensWithoutAWord(const storage::SaveFileRead& read) {
 void TMDIChild::CreateDiskChangeBar() {
   // clang-format off
   DiskChangeBar    = new ui::Panel(this, {"DiskChangeBar", {0, DesignHeight, DesignWidth, BarHeight}}, ui::Bevel::Raised);
-  DiskChangeLabel  = new ui::Label(DiskChangeBar, {"DiskChangeLabel", {8, 9, 470, 14}}, {});
-  DiskReloadButton = new ui::Button(DiskChangeBar, {"DiskReloadButton", {486, 4, 90, 24}}, "&Reload");
-  DiskKeepButton   = new ui::Button(DiskChangeBar, {"DiskKeepButton", {582, 4, 90, 24}}, "&Keep Mine");
+  DiskChangeLabel  = new ui::Label(DiskChangeBar, {"DiskChangeLabel", {8, 9, 460, 14}}, {});
+  DiskReloadButton = new ui::Button(DiskChangeBar, {"DiskReloadButton", {476, 4, 90, 24}}, "&Reload");
+  DiskKeepButton   = new ui::Button(DiskChangeBar, {"DiskKeepButton", {572, 4, 90, 24}}, "&Keep Mine");
   // clang-format on
   ui::SetHint(DiskReloadButton, "Reload|Read the file from disk, discarding your changes", true);
   ui::SetHint(DiskKeepButton, "Keep Mine|Go on with your changes; saving asks before it replaces the file", true);
