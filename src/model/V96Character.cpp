@@ -6,8 +6,7 @@
 namespace model {
 
 V96Character::V96Character(V96Record& record)
-    : LaterCharacter(record.Header, record.Skills, *FindLaterLayout(record.Get(v96::Header::Version)),
-                     *LaterReleaseTables(record.Get(v96::Header::Version))),
+    : LaterCharacter(record.Header, record.Skills, v96::LayoutOf(record), *LaterReleaseTables(v96::LayoutOf(record).Version)),
       record_(record) {}
 
 std::int64_t V96Character::Stat(CharacterStat stat) const {

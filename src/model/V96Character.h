@@ -8,7 +8,7 @@ namespace model {
 
 class V96Character final : public LaterCharacter {
  public:
-  // The record's version must be one of the layout (v96::IsStreamVersion).
+  // At the places of the record's version, or of 96 for a version of no release of the layout.
   explicit V96Character(V96Record& record);
 
   bool HasProgress() const override { return !record_.HeaderOnly; }

@@ -31,6 +31,11 @@ bool v96::IsStreamVersion(std::uint32_t version) {
   return layout && layout->Stats == StatForm::Stream;
 }
 
+const LaterLayout& v96::LayoutOf(const V96Record& record) {
+  const LaterLayout* layout = FindLaterLayout(record.Get(v96::Header::Version));
+  return layout && layout->Stats == StatForm::Stream ? *layout : *FindLaterLayout(v96::FileVersion);
+}
+
 V96Read ReadV96Record(std::vector<std::uint8_t> file) {
   if (file.size() == v96::HeaderOnlySize && file.size() >= 8 &&
       LoadLE<std::uint32_t>(file, v96::Header::Signature.Offset) == v96::Header::SignatureValue &&

@@ -22,6 +22,14 @@ inline constexpr std::uint32_t FileVersion = 96;
 // The versions of this layout: 96, and Resurrected's 97 to 99, whose name
 // field moves (LaterLayout.h).
 bool IsStreamVersion(std::uint32_t version);
+}  // namespace v96
+
+struct LaterLayout;
+struct V96Record;
+namespace v96 {
+// The layout row of the record's version; version 96's for a record whose
+// version bytes name no release of this layout (one being built, say).
+const LaterLayout& LayoutOf(const V96Record& record);
 // A character made and never played: the header up to the quests, nothing after.
 inline constexpr std::size_t HeaderOnlySize = 335;
 inline constexpr std::size_t HeaderSize = 765;

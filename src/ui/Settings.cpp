@@ -50,6 +50,20 @@ class Store {
     timer_->start();
   }
 
+  // The file's value. While a write is on its way the file is not touched,
+  // since reading it would wait for that write: the values read from it
+  // before serve instead.
+  QVariant FromFile(const QString& key) {
+    if (Writing()) return read_.value(key);
+    if (read_.isEmpty()) {
+      const QSettings settings;
+      for (const QString& each : settings.allKeys()) read_.insert(each, settings.value(each));
+    }
+    QVariant value = QSettings().value(key);
+    read_.insert(key, value);
+    return value;
+  }
+
   void WriteNow() {
     if (timer_) timer_->stop();
     FinishWriting();
@@ -71,6 +85,10 @@ class Store {
     writing_.clear();
   }
 
+  bool Writing() const {
+    return writer_.valid() && writer_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
+
   // A write that has finished leaves its values to the settings file.
   void Collect() {
     if (writer_.valid() && writer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishWriting();
@@ -78,6 +96,7 @@ class Store {
 
   Changes pending_;  // not yet handed to a write
   Changes writing_;  // being written now
+  QHash<QString, QVariant> read_;  // as last read from the file
   std::future<void> writer_;
   QPointer<QTimer> timer_;
 };
@@ -91,7 +110,7 @@ Store& TheStore() {
 
 QVariant Setting(const QString& key) {
   if (std::optional<QVariant> changed = TheStore().Changed(key)) return *changed;
-  return QSettings().value(key);
+  return TheStore().FromFile(key);
 }
 
 void SetSetting(const QString& key, const QVariant& value) { TheStore().Change(key, value); }

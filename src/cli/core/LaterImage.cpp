@@ -8,7 +8,7 @@ namespace cli {
 LaterAccess::LaterAccess(model::V96Record& record)
     : view_(std::make_unique<model::V96Character>(record)),
       image_{*view_, record.Header, record.Stats, record.Skills, record.Tail,
-             *model::FindLaterLayout(record.Get(model::v96::Header::Version))} {}
+             model::v96::LayoutOf(record)} {}
 
 LaterAccess::LaterAccess(model::MaskRecord& record)
     : view_(std::make_unique<model::MaskCharacter>(record)),
