@@ -43,9 +43,13 @@ struct Rule {
 };
 
 std::string Grouped(std::uint64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(value);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(digits[i]);
+  }
+  return text;
 }
 
 std::string Hex32(std::uint32_t value) {
@@ -59,7 +63,8 @@ std::string HexBytes(std::span<const std::uint8_t> bytes) {
   for (std::uint8_t byte : bytes) {
     char pair[4];
     std::snprintf(pair, sizeof pair, "%02X", byte);
-    text += (text.empty() ? "" : " ") + std::string(pair);
+    if (!text.empty()) text += ' ';
+    text += pair;
   }
   return text;
 }
