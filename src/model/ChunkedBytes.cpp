@@ -67,28 +67,36 @@ bool operator==(const ChunkedBytes& a, std::span<const std::uint8_t> b) {
 }
 
 bool ChunkWriter::Write(std::span<const std::uint8_t> bytes) {
+  made_.size_ += bytes.size();
   while (!bytes.empty()) {
+    if (staged_ == 0 && bytes.size() >= ChunkedBytes::ChunkSize) {  // a whole chunk: no stop in the stage
+      AddChunk(bytes.first(ChunkedBytes::ChunkSize));
+      bytes = bytes.subspan(ChunkedBytes::ChunkSize);
+      continue;
+    }
     const std::size_t taken = std::min(bytes.size(), ChunkedBytes::ChunkSize - staged_);
     std::memcpy(stage_.data() + staged_, bytes.data(), taken);
     staged_ += taken;
-    made_.size_ += taken;
     bytes = bytes.subspan(taken);
-    if (staged_ == ChunkedBytes::ChunkSize) FinishChunk();
+    if (staged_ == ChunkedBytes::ChunkSize) FinishStage();
   }
   return true;
 }
 
-void ChunkWriter::FinishChunk() {
+void ChunkWriter::FinishStage() {
+  AddChunk(std::span(stage_.data(), staged_));
+  staged_ = 0;
+}
+
+void ChunkWriter::AddChunk(std::span<const std::uint8_t> bytes) {
   const std::size_t index = made_.groups_.size() * ChunkedBytes::ChunksPerGroup + group_.size();
-  const std::span<const std::uint8_t> staged(stage_.data(), staged_);
-  if (neighbour_ && neighbour_->BlockAt(index) && SameBytes(neighbour_->Chunk(index), staged)) {
+  if (neighbour_ && neighbour_->BlockAt(index) && SameBytes(neighbour_->Chunk(index), bytes)) {
     group_.push_back(*neighbour_->BlockAt(index));
   } else {
     auto block = std::make_shared_for_overwrite<ChunkedBytes::Block>();
-    std::memcpy(block->data(), stage_.data(), staged_);
+    std::memcpy(block->data(), bytes.data(), bytes.size());
     group_.push_back(std::move(block));
   }
-  staged_ = 0;
   if (group_.size() == ChunkedBytes::ChunksPerGroup) FinishGroup();
 }
 
@@ -103,7 +111,7 @@ void ChunkWriter::FinishGroup() {
 }
 
 ChunkedBytes ChunkWriter::Take() {
-  if (staged_ > 0) FinishChunk();
+  if (staged_ > 0) FinishStage();
   if (!group_.empty()) FinishGroup();
   ChunkedBytes made = std::move(made_);
   made_ = {};

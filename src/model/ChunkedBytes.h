@@ -57,7 +57,8 @@ class ChunkWriter final : public ByteSink {
   ChunkedBytes Take();
 
  private:
-  void FinishChunk();
+  void FinishStage();
+  void AddChunk(std::span<const std::uint8_t> bytes);
   void FinishGroup();
 
   const ChunkedBytes* neighbour_;
