@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (second->Raw != first->Raw) Violation("raw bytes", size);
   if (second->Rows != first->Rows || second->Columns != first->Columns) Violation("size", size);
-  if (second->Description != first->Description) Violation("description", size);
+  if (second->Description.Text() != first->Description.Text()) Violation("description", size);
   return 0;
 }

@@ -213,7 +213,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
 }
 
 void TMDIChild::FormClose() {
-  if (TItemEditForm* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
+  if (TItemWindow* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
   if (auto* record = std::get_if<model::CharacterRecord>(&Image)) record->Items.clear();
 }
 

@@ -24,7 +24,7 @@
 #include "ui/Panel.h"
 #include "storage/SaveImage.h"
 
-class TItemEditForm;
+class TItemWindow;
 
 class TMDIChild : public ui::Form {
   Q_OBJECT
@@ -84,13 +84,16 @@ class TMDIChild : public ui::Form {
   // Called once a change has reached the record, whichever window made it
   // (this one or its item editor): the modified mark follows the record.
   void RecordChanged();
+  // A later release's item editor wrote its lists into Image: one step named
+  // `step`, and the mark and the item count follow.
+  void ItemsStored(const QString& step);
 
   QString FileName;
   // The bytes last read from or written to FileName; for a new window, its
   // blank record. Changes are counted from these. They share their chunks
   // with the history's images.
   model::ChunkedBytes DiskBytes;
-  TItemEditForm* ItemEditWindow = nullptr;
+  TItemWindow* ItemEditWindow = nullptr;
   storage::FileWatch DiskWatch;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;

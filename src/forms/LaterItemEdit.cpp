@@ -2,40 +2,52 @@
 // body slots, choosing a place and showing the item chosen.
 #include "LaterItemEdit.h"
 
+#include "ChildWin.h"
 #include "ItemFactsText.h"
 #include "ItemPlaces.h"
 #include "itemedit.h"
 #include "model/items/ItemPlaces.h"
+#include "model/items/SharedStash.h"
 #include "ui/Application.h"
 
 using model::items::Area;
 using model::items::Item;
 using model::items::Place;
 
+TLaterItemEditForm::TLaterItemEditForm(TMDIChild* characterWindow, std::unique_ptr<forms::ItemDocument> document)
+    : TLaterItemEditForm(document.get()) {
+  CharacterWindow = characterWindow;
+  ownedDocument_ = std::move(document);
+}
+
 TLaterItemEditForm::TLaterItemEditForm(forms::ItemDocument* document)
-    : Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
+    : TItemWindow(nullptr), Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
   static int serials = 0;
   serial_ = ++serials;
-  model::items::ItemListsRead read = Document->ReadItemLists();
-  if (read.Lists) lists_ = std::move(read.Lists);
-  CreateControls();
-  if (!lists_) return;
-  SetTabOrder();
-  WireEvents();
+  SetCaption(TItemEditForm::DesignedCaption);
+  OnClose = [this] {
+    if (CharacterWindow) CharacterWindow->ItemEditWindow = nullptr;
+  };
 }
 
 TLaterItemEditForm::~TLaterItemEditForm() = default;
 
+// The places depend on the lists, so the controls come once they are read
+// (and once a document that derives from this window is whole).
 void TLaterItemEditForm::FormCreate() {
-  if (!lists_) {
-    const QString reason = QString::fromStdString(Document->ReadItemLists().Reason);
+  model::items::ItemListsRead read = Document->ReadItemLists();
+  if (!read.Lists) {
     ui::Application().CurrentPrompts().Message(
-        "The items of " + Document->ItemFileName() + " cannot be read, so they cannot be shown: " + reason +
-            ". Nothing was changed.",
+        "The items of " + Document->ItemFileName() + " cannot be read, so they cannot be shown: " +
+            QString::fromStdString(read.Reason) + ". Nothing was changed.",
         "Items not read", ui::MessageIcon::None);
     Close();
     return;
   }
+  lists_ = std::move(read.Lists);
+  CreatePlaces();
+  SetTabOrder();
+  WireEvents();
   ShowCaption();
   ShowChosen();
 }
@@ -53,8 +65,8 @@ void TLaterItemEditForm::ItemsReplaced() {
 }
 
 Place TLaterItemEditForm::PlaceOfCell(Area where, int col, int row) {
-  // The belt's first four slots are its bottom row, as the game shows them.
-  if (where == Area::Belt) return {Area::Belt, (3 - row) * 4 + col, 0};
+  // Slot row * 4 + column, as the first release's belt grid and verdanex-cli number it.
+  if (where == Area::Belt) return {Area::Belt, row * 4 + col, 0};
   return {where, col, row};
 }
 
@@ -94,6 +106,8 @@ void TLaterItemEditForm::Choose(const Choice& place) {
 
 void TLaterItemEditForm::ShowChosen() {
   ShowDetails(ChosenItem());
+  for (std::size_t tab = 0; tab < GoldEdits.size(); ++tab)
+    GoldEdits[tab]->SetText(QString::number(model::items::StashGold(lists_->Lists[tab])));
   for (const PlaceGrid& grid : grids_) grid.Grid->update();
   for (const PlaceShape& shape : shapes_) {
     const Choice place{shape.List, {Area::Body, shape.Slot, 0}};

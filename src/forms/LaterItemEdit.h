@@ -6,10 +6,12 @@
 // document (ItemDocument.h), saved with the character.
 #include <QPoint>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "ItemDocument.h"
+#include "ItemWindow.h"
 #include "model/items/ItemLists.h"
 #include "ui/Button.h"
 #include "ui/DrawGrid.h"
@@ -18,16 +20,20 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
+#include "ui/PageControl.h"
 #include "ui/Shape.h"
 #include "ui/ShapeGroup.h"
 
 class QMimeData;
 
-class TLaterItemEditForm : public ui::Form {
+class TLaterItemEditForm : public TItemWindow {
   Q_OBJECT
  public:
-  // The lists are read in FormCreate; a document whose lists cannot be read
-  // is told so, and the window closes before it shows.
+  // The lists are read in FormCreate, and the places made for them; a
+  // document whose lists cannot be read is told so, and the window closes
+  // before it shows.
+  // The document of a character window, which the window owns, or one that outlives it.
+  TLaterItemEditForm(TMDIChild* characterWindow, std::unique_ptr<forms::ItemDocument> document);
   explicit TLaterItemEditForm(forms::ItemDocument* document);
   ~TLaterItemEditForm() override;
 
@@ -52,16 +58,21 @@ class TLaterItemEditForm : public ui::Form {
     int Slot;
   };
 
-  ui::Label* InventoryLabel;
-  ui::DrawGrid* InventoryGrid;
-  ui::Label* StashLabel;
-  ui::DrawGrid* StashGrid;
-  ui::Label* CubeLabel;
-  ui::DrawGrid* CubeGrid;
-  ui::Label* BeltLabel;
-  ui::DrawGrid* BeltGrid;
-  ui::ShapeGroup* EquippedGroupBox;
-  ui::ShapeGroup* MercenaryGroupBox;
+  // A character's places.
+  ui::Label* InventoryLabel = nullptr;
+  ui::DrawGrid* InventoryGrid = nullptr;
+  ui::Label* StashLabel = nullptr;
+  ui::DrawGrid* StashGrid = nullptr;
+  ui::Label* CubeLabel = nullptr;
+  ui::DrawGrid* CubeGrid = nullptr;
+  ui::Label* BeltLabel = nullptr;
+  ui::DrawGrid* BeltGrid = nullptr;
+  ui::ShapeGroup* EquippedGroupBox = nullptr;
+  ui::ShapeGroup* MercenaryGroupBox = nullptr;
+  // A shared stash has its tabs instead: each a grid and its gold.
+  ui::PageControl* StashTabs = nullptr;
+  std::vector<ui::DrawGrid*> TabGrids;
+  std::vector<ui::Edit*> GoldEdits;
 
   ui::Label* NameLabel;
   ui::Label* NameText;
@@ -103,6 +114,7 @@ class TLaterItemEditForm : public ui::Form {
   // Handlers, named after control and event.
   void GridSelectCell(const PlaceGrid& grid, int col, int row);
   void ShapeMouseDown(const PlaceShape& shape);
+  void GoldEditExit(int tab);
   void DurabilityEditExit();
   void QuantityEditExit();
   void LoadButtonClick();
@@ -115,17 +127,18 @@ class TLaterItemEditForm : public ui::Form {
 
   // The document's records were replaced (an undo, a reload): the lists are
   // read again, and the chosen place shows what lies there now.
-  void ItemsReplaced();
+  void ItemsReplaced() override;
   // The caption names the document's file, as the first release's does.
-  void ShowCaption();
+  virtual void ShowCaption();
 
  protected:
   void FormCreate() override;
 
  private:
   // The layout (LaterItemEditLayout.cpp): the places for these lists, then the rest.
-  void CreateControls();
   void CreatePlaces();
+  void CreateCharacterPlaces();
+  void CreateStashPlaces();
   void CreateDetails(int left);
   void SetTabOrder();
   void WireEvents();
@@ -149,6 +162,7 @@ class TLaterItemEditForm : public ui::Form {
   void CommitNumber(ui::Edit* edit, int (*set)(model::items::ItemLists&, model::items::Item&, int),
                     const QString& step);
 
+  std::unique_ptr<forms::ItemDocument> ownedDocument_;
   std::optional<model::items::ItemLists> lists_;
   std::vector<PlaceGrid> grids_;
   std::vector<PlaceShape> shapes_;

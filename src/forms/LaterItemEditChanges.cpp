@@ -13,6 +13,7 @@
 #include "LaterItemEdit.h"
 #include "model/items/ItemEdits.h"
 #include "model/items/ItemPlaces.h"
+#include "model/items/SharedStash.h"
 #include "ui/Application.h"
 
 using model::items::Area;
@@ -87,11 +88,14 @@ void TLaterItemEditForm::WireEvents() {
     shape.Shape->OnDrop = [this, place](QPoint, const QMimeData& data) { Drop(place, data); };
   }
   for (ui::ShapeGroup* group : {EquippedGroupBox, MercenaryGroupBox}) {
+    if (!group) continue;
     std::vector<PlaceShape> inGroup;
     for (const PlaceShape& shape : shapes_)
       if (shape.Shape->parentWidget() == group) inGroup.push_back(shape);
     group->OnSelectShape = [this, inGroup](int index) { ShapeMouseDown(inGroup[static_cast<std::size_t>(index)]); };
   }
+  for (std::size_t tab = 0; tab < GoldEdits.size(); ++tab)
+    GoldEdits[tab]->OnExit = [this, tab] { GoldEditExit(static_cast<int>(tab)); };
   DurabilityEdit->OnExit = [this] { DurabilityEditExit(); };
   QuantityEdit->OnExit = [this] { QuantityEditExit(); };
   LoadButton->OnClick = [this] { LoadButtonClick(); };
@@ -214,6 +218,16 @@ void TLaterItemEditForm::CommitNumber(ui::Edit* edit, int (*set)(model::items::I
   const int stored = set(*lists_, *item, value);
   edit->SetText(QString::number(stored));
   if (item->Bytes != bytes) Commit(step);
+}
+
+void TLaterItemEditForm::GoldEditExit(int tab) {
+  ui::Edit* edit = GoldEdits[static_cast<std::size_t>(tab)];
+  model::items::ItemList& list = lists_->Lists[static_cast<std::size_t>(tab)];
+  const std::int32_t value = forms::IntegerIn(*edit);
+  if (value < 0) throw model::ConversionError("The gold of a stash tab cannot be less than 0");
+  if (static_cast<std::uint32_t>(value) == model::items::StashGold(list)) return;
+  model::items::SetStashGold(list, static_cast<std::uint32_t>(value));
+  Commit(QString("Gold in stash tab %1").arg(tab + 1));
 }
 
 void TLaterItemEditForm::DurabilityEditExit() { CommitNumber(DurabilityEdit, &model::items::SetDurability, "Durability"); }

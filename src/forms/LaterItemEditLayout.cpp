@@ -63,16 +63,47 @@ int ListIndex(const model::items::ItemLists& lists, ListKind kind) {
 
 }  // namespace
 
-void TLaterItemEditForm::CreateControls() {
-  SetCaption(TItemEditForm::DesignedCaption);
-  if (!lists_) {
-    SetDesignSize(320, 80);
-    return;
-  }
-  CreatePlaces();
+void TLaterItemEditForm::CreatePlaces() {
+  if (lists_->Kind == model::items::ItemFileKind::SharedStash)
+    CreateStashPlaces();
+  else
+    CreateCharacterPlaces();
+  int right = 0, bottom = 0;
+  for (const PlaceGrid& grid : grids_) right = std::max(right, grid.Grid->mapTo(this, QPoint(grid.Grid->width(), 0)).x());
+  const int detailsLeft = right + 16;
+  CreateDetails(detailsLeft);
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    bottom = std::max(bottom, control->geometry().bottom());
+  // The design size is the outer one, the window's title bar and frame included.
+  SetDesignSize(detailsLeft + 296, bottom + 40);
+  const QString extension = QString::fromLatin1(model::items::ItemFileExtension(*lists_->Format).data());
+  OpenDialog1 = DesignedOpenDialog(extension);
+  SaveDialog1 = DesignedSaveDialog(extension);
 }
 
-void TLaterItemEditForm::CreatePlaces() {
+void TLaterItemEditForm::CreateStashPlaces() {
+  QStringList captions;
+  for (std::size_t tab = 0; tab < lists_->Lists.size(); ++tab) captions << QString("Tab &%1").arg(tab + 1);
+  const model::items::Grid cells = model::items::GridOf(*lists_, lists_->Lists.front(), Area::Stash);
+  const QSize gridSize = GridSize(cells);
+  StashTabs = new ui::PageControl(this, {"StashTabs", {8, 8, gridSize.width() + 20, gridSize.height() + 70}}, captions);
+  for (int tab = 0; tab < static_cast<int>(lists_->Lists.size()); ++tab) {
+    QWidget* page = StashTabs->Page(tab);
+    const model::items::ItemList& list = lists_->Lists[static_cast<std::size_t>(tab)];
+    const model::items::Grid tabCells = model::items::GridOf(*lists_, list, Area::Stash);
+    const QByteArray number = QByteArray::number(tab + 1);
+    new ui::Label(page, {"GoldLabel" + number, {8, 12, 0, 0}}, "Gold:");
+    auto* gold = new ui::Edit(page, {"GoldEdit" + number, {48, 8, 80, 21}}, 10);
+    auto* grid = new ui::DrawGrid(page, {"TabGrid" + number, QRect({8, 36}, GridSize(tabCells))}, tabCells.Columns,
+                                  tabCells.Rows);
+    ui::SetHint(grid, "Stash slots", true);
+    grids_.push_back({grid, tab, Area::Stash});
+    TabGrids.push_back(grid);
+    GoldEdits.push_back(gold);
+  }
+}
+
+void TLaterItemEditForm::CreateCharacterPlaces() {
   const model::items::ItemLists& lists = *lists_;
   const int player = ListIndex(lists, ListKind::Player);
   const model::items::ItemList& playerList = lists.Lists[static_cast<std::size_t>(player)];
@@ -117,15 +148,6 @@ void TLaterItemEditForm::CreatePlaces() {
   else
     MercenaryGroupBox->setVisible(false);
   for (const PlaceShape& shape : shapes_) shape.Shape->SetBrushColor(itemplaces::Silver);
-
-  const int detailsLeft = std::max(InventoryGrid->geometry().right(), CubeGrid->geometry().right()) + 16;
-  CreateDetails(detailsLeft);
-  const int bottom = std::max({StashGrid->geometry().bottom(), InventoryGrid->geometry().bottom(),
-                               LoadButton->geometry().bottom()});
-  SetDesignSize(detailsLeft + 296, bottom + 12);
-  const QString extension = QString::fromLatin1(model::items::ItemFileExtension(*lists.Format).data());
-  OpenDialog1 = DesignedOpenDialog(extension);
-  SaveDialog1 = DesignedSaveDialog(extension);
 }
 
 void TLaterItemEditForm::CreateDetails(int left) {
@@ -161,8 +183,15 @@ void TLaterItemEditForm::CreateDetails(int left) {
 }
 
 void TLaterItemEditForm::SetTabOrder() {
-  ui::SetTabOrder({InventoryGrid, StashGrid, CubeGrid, EquippedGroupBox, MercenaryGroupBox, BeltGrid, DurabilityEdit,
-                   QuantityEdit, PropertiesList, LoadButton, SaveButton, DeleteButton});
+  std::vector<QWidget*> order;
+  if (StashTabs) {
+    order.push_back(StashTabs);
+    for (std::size_t tab = 0; tab < TabGrids.size(); ++tab) order.insert(order.end(), {GoldEdits[tab], TabGrids[tab]});
+  } else {
+    order = {InventoryGrid, StashGrid, CubeGrid, EquippedGroupBox, MercenaryGroupBox, BeltGrid};
+  }
+  order.insert(order.end(), {DurabilityEdit, QuantityEdit, PropertiesList, LoadButton, SaveButton, DeleteButton});
+  ui::SetTabOrder(order);
 }
 
 ui::FileDialog TLaterItemEditForm::DesignedOpenDialog(const QString& extension) {

@@ -5,6 +5,7 @@
 
 #include "ChildWin.h"
 #include "LaterItemEdit.h"
+#include "StashWin.h"
 #include "itemedit.h"
 #include "ui/Application.h"
 #include "ui/FileDrops.h"
@@ -221,7 +222,8 @@ void ShowCommand(ui::MenuItem* item, ui::ToolButton* button, const QString& comm
 // Each has something to do only in a window with a step to take back or do again.
 void TMainForm::UpdateUndoItems() {
   const TMDIChild* character = MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
-  const model::RecordHistory* history = character ? &character->History : nullptr;
+  const TStashForm* stash = MdiFrame->ChildCount() > 0 ? ActiveStashWindow() : nullptr;
+  const model::RecordHistory* history = character ? &character->History : stash ? &stash->History : nullptr;
   const bool canUndo = history && history->CanUndo();
   const bool canRedo = history && history->CanRedo();
   ShowCommand(UndoItem, UndoBtn, "Undo", canUndo ? history->UndoName() : std::string(), canUndo);
@@ -231,7 +233,7 @@ void TMainForm::UpdateUndoItems() {
 TMDIChild* TMainForm::ActiveCharacterWindow() const {
   ui::Form* active = MdiFrame->ActiveChild();
   if (auto* character = qobject_cast<TMDIChild*>(active)) return character;
-  if (auto* editor = qobject_cast<TItemEditForm*>(active)) return editor->CharacterWindow;
+  if (auto* editor = qobject_cast<TItemWindow*>(active)) return editor->CharacterWindow;
   return nullptr;
 }
 
@@ -271,6 +273,7 @@ void TMainForm::FileCloseItemClick() {
 
 // A window that was never saved has no file to save to: Save asks where, as Save As does.
 void TMainForm::FileSaveItemClick() {
+  if (TStashForm* stash = ActiveStashWindow()) stash->Save();
   TMDIChild* character = ActiveCharacterWindow();
   if (!character) return;
   if (character->FileName.isEmpty()) {
@@ -308,15 +311,17 @@ bool TMainForm::FormCloseQuery() {
     MdiFrame->BringToFront(character);
     if (!character->FormCloseQuery()) return false;
   }
-  return true;
+  return StashesMayClose();
 }
 
 void TMainForm::UndoItemClick() {
   if (TMDIChild* character = ActiveCharacterWindow()) character->Undo();
+  if (TStashForm* stash = ActiveStashWindow()) stash->Undo();
 }
 
 void TMainForm::RedoItemClick() {
   if (TMDIChild* character = ActiveCharacterWindow()) character->Redo();
+  if (TStashForm* stash = ActiveStashWindow()) stash->Redo();
 }
 
 // A cut or a paste changes the edit's text as typing does, and commits when

@@ -15,6 +15,7 @@
 #include "ui/StatusBar.h"
 
 class TMDIChild;
+class TStashForm;
 
 class TMainForm : public ui::Form {
   Q_OBJECT
@@ -140,4 +141,11 @@ class TMainForm : public ui::Form {
   TMDIChild* ActiveCharacterWindow() const;
   // The edit that has the focus in the active child window, or nothing.
   ui::Edit* FocusedEdit() const;
+
+  // Shared stashes, each in a window of its own (MainStash.cpp).
+  TStashForm* ActiveStashWindow() const;
+  // Opens the stash at `path`, or brings its window to the front; false when it did not open.
+  bool OpenStashFile(const QString& path);
+  // Asks about each stash window with unsaved changes, as FormCloseQuery does about characters.
+  bool StashesMayClose();
 };

@@ -6,6 +6,7 @@
 
 #include "AppInfo.h"
 #include "ChildWin.h"
+#include "StashWin.h"
 #include "Main.h"
 #include "RecentFiles.h"
 #include "ui/Application.h"
@@ -70,6 +71,10 @@ TMDIChild* TMainForm::WindowOfFile(const QString& path) const {
 
 // Two windows of one file would each save over the other's changes.
 void TMainForm::OpenCharacterFile(const QString& path) {
+  if (TStashForm::HoldsSharedStash(path)) {
+    if (OpenStashFile(path)) RememberFile(path);
+    return;
+  }
   if (TMDIChild* open = WindowOfFile(path)) {
     MdiFrame->BringToFront(open);
   } else if (!CreateCharacterWindow(path)) {

@@ -9,7 +9,7 @@ using model::DiabloItem;
 using model::ItemLocation;
 
 TItemEditForm::TItemEditForm(TMDIChild* characterWindow)
-    : CharacterWindow(characterWindow), OpenDialog1(DesignedOpenDialog()), SaveDialog1(DesignedSaveDialog()) {
+    : TItemWindow(characterWindow), OpenDialog1(DesignedOpenDialog()), SaveDialog1(DesignedSaveDialog()) {
   CreateControls();
   SetTabOrder();
   WireEvents();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ItemPlaces.h"
+#include "ItemWindow.h"
 #include "model/DiabloItem.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -21,7 +22,7 @@
 
 class TMDIChild;
 
-class TItemEditForm : public ui::Form {
+class TItemEditForm : public TItemWindow {
   Q_OBJECT
  public:
   // `characterWindow` is set before FormCreate, which reaches its items.
@@ -31,7 +32,6 @@ class TItemEditForm : public ui::Form {
   std::vector<std::unique_ptr<model::DiabloItem>>* Items = nullptr;
   // The place tables and the selection.
   ItemPlaces Places;
-  TMDIChild* CharacterWindow;
 
   ui::Label* Label4;
   ui::DrawGrid* BeltGrid;
@@ -132,7 +132,7 @@ class TItemEditForm : public ui::Form {
   void ShowItem(model::DiabloItem* item);
   // The character's records were replaced (a reload, a restored backup): the
   // tables are built again, and the selected place shows what lies there now.
-  void ItemsReplaced();
+  void ItemsReplaced() override;
   void UpdateSlotColors();
   // The caption names the character's file, so that two item editors can be
   // told apart in the Window menu; it follows a save under another name.

@@ -6,6 +6,7 @@
 #include "LaterLayout.h"
 #include "Releases.h"
 #include "V96Record.h"
+#include "items/ItemFormat.h"
 
 namespace model {
 namespace {
@@ -67,6 +68,7 @@ ReleaseTables TablesOf(std::uint32_t version) {
   tables.Quests = TheLists().Quests;
   tables.CowLevelQuest = CowLevelQuestIndex();
   tables.HasProgression = true;
+  tables.EditsItems = items::ItemFormatFor(version) != nullptr;
   return tables;
 }
 

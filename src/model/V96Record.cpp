@@ -102,4 +102,13 @@ void SealV96File(std::span<std::uint8_t> file) {
   StoreLE<std::uint32_t>(file, v96::Header::Checksum.Offset, V96Checksum(file));
 }
 
+void SealV96Record(V96Record& record) {
+  if (record.HeaderOnly) return;
+  Bytes file = EncodeV96Record(record);
+  SealV96File(file);
+  // The checksum counts its own field as zero, so the two fields written back give the same file.
+  record.Set(v96::Header::FileSize, LoadLE<std::uint32_t>(file, v96::Header::FileSize.Offset));
+  record.Set(v96::Header::Checksum, LoadLE<std::uint32_t>(file, v96::Header::Checksum.Offset));
+}
+
 }  // namespace model

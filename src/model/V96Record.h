@@ -213,4 +213,9 @@ std::uint32_t V96Checksum(std::span<const std::uint8_t> file);
 // Writes the file's length at 8 and then its checksum at 12.
 void SealV96File(std::span<std::uint8_t> file);
 
+// The same in the record's header, for the bytes the record encodes now: an
+// edit that changes the length of the tail (an item moved in, taken out)
+// leaves a record that writes a good save.
+void SealV96Record(V96Record& record);
+
 }  // namespace model

@@ -11,7 +11,9 @@ void Position(QWidget* control, QWidget* parent, const Place& place) {
   if (place.Bounds.width() == 0 || place.Bounds.height() == 0) control->adjustSize();
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order) {
+void SetTabOrder(std::initializer_list<QWidget*> order) { SetTabOrder(std::vector<QWidget*>(order)); }
+
+void SetTabOrder(const std::vector<QWidget*>& order) {
   QWidget* previous = nullptr;
   for (QWidget* control : order) {
     if (previous) QWidget::setTabOrder(previous, control);

@@ -321,7 +321,7 @@ TEST_F(CharacterFileTest, ClosingReleasesTheItemsAndClosesTheItemEditorFirst) {
   TMDIChild* window = Open(SaveFile().Items(2));
   uitest::Click(window->ItemEditButton);
   ASSERT_NE(window->ItemEditWindow, nullptr);
-  QPointer<TItemEditForm> editor = window->ItemEditWindow;
+  QPointer<TItemWindow> editor = window->ItemEditWindow;
   ASSERT_EQ(ChildCount(), 2);
 
   main_->MdiFrame->BringToFront(window);

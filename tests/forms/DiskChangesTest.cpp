@@ -150,7 +150,7 @@ TEST_F(DiskChangesTest, TheItemEditorFollowsALoadedBackup) {
   const QString path = WriteFile("hero.d2s", before);
   TMDIChild* window = Open(path);
   uitest::Click(window->ItemEditButton);
-  TItemEditForm* editor = window->ItemEditWindow;
+  auto* editor = qobject_cast<TItemEditForm*>(window->ItemEditWindow);
   ASSERT_NE(editor, nullptr);
   uitest::Activate(editor);
   QTest::mouseClick(editor->InventoryGrid, Qt::LeftButton, Qt::NoModifier, editor->InventoryGrid->CellRect(0, 0).center());

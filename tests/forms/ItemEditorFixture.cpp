@@ -28,7 +28,7 @@ TMDIChild* ItemEditorTest::OpenCharacter(const fixture::Bytes& file, const QStri
 TItemEditForm* ItemEditorTest::OpenEditor() {
   uitest::Click(character_->ItemEditButton);
   uitest::ProcessEvents();
-  editor_ = character_->ItemEditWindow;
+  editor_ = qobject_cast<TItemEditForm*>(character_->ItemEditWindow);
   EXPECT_NE(editor_, nullptr);
   return editor_;
 }

@@ -5,6 +5,9 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <sstream>
+
+#include "Cli.h"
 #include "LaterItemEditorFixture.h"
 #include "model/items/ItemFiles.h"
 
@@ -54,7 +57,8 @@ TEST_F(LaterItemEditorTest, EachItemCoversItsCellsAndTellsWhatItIs) {
   EXPECT_EQ(editor_->DurabilityEdit->Text(), "");
   EXPECT_TRUE(editor_->PropertiesList->Lines().isEmpty());
   EXPECT_FALSE(editor_->DeleteButton->isEnabled());
-  EXPECT_TRUE(document_->Steps.empty()) << "choosing changes nothing";
+  EXPECT_EQ(StepCount(), 0u) << "choosing changes nothing";
+  EXPECT_FALSE(character_->Modified());
 }
 
 TEST_F(LaterItemEditorTest, AClassicCharacterHasTenBodySlotsAndTheShorterStash) {
@@ -78,7 +82,9 @@ TEST_F(LaterItemEditorTest, ADropMovesTheItemByTheCellPressedAndRefusesATakenPla
   EXPECT_FALSE(taken().has_value());
   DropCell(inventory, {4, 3}, inventory, {1, 3});
 
-  EXPECT_EQ(document_->Steps, std::vector<QString>{"Move item"});
+  EXPECT_EQ(StepCount(), 1u);
+  EXPECT_EQ(LastStep(), "Move item");
+  EXPECT_TRUE(character_->Modified());
   ASSERT_NE(PlayerItemAt(FreeForArmour), nullptr);
   EXPECT_EQ(PlayerItemAt(FreeForArmour)->Facts.Code, "lea");
   EXPECT_EQ(PlayerItemAt(LeatherArmour), nullptr);
@@ -88,7 +94,7 @@ TEST_F(LaterItemEditorTest, ADropMovesTheItemByTheCellPressedAndRefusesATakenPla
   // Onto a body slot: a chest takes the armour only while it is free.
   std::unique_ptr<QMimeData> data(editor_->DragDataOf({0, FreeForArmour}));
   EXPECT_FALSE(uitest::DragOnto(ShapeNamed("ChestShape"), *data).has_value());
-  EXPECT_EQ(document_->Steps.size(), 1u);
+  EXPECT_EQ(StepCount(), 1u);
 }
 
 TEST_F(LaterItemEditorTest, CutAndPasteMoveTheChosenItemFromTheKeyboard) {
@@ -100,13 +106,14 @@ TEST_F(LaterItemEditorTest, CutAndPasteMoveTheChosenItemFromTheKeyboard) {
 
   ClickCell(editor_->InventoryGrid, 4, 0);  // an amulet
   uitest::PressKey(Qt::Key_X, Qt::ControlModifier);
-  EXPECT_TRUE(document_->Steps.empty()) << "Cut alone changes nothing";
+  EXPECT_EQ(StepCount(), 0u) << "Cut alone changes nothing";
   EXPECT_EQ(editor_->CutItem()->Facts.Code, "amu");
   uitest::PressKey(Qt::Key_Tab);  // to the stash, choosing nothing
   uitest::PressKey(Qt::Key_Down);  // chooses 0,1
   uitest::PressKey(Qt::Key_V, Qt::ControlModifier);
 
-  EXPECT_EQ(document_->Steps, std::vector<QString>{"Move item"});
+  EXPECT_EQ(StepCount(), 1u);
+  EXPECT_EQ(LastStep(), "Move item");
   ASSERT_NE(PlayerItemAt({Area::Stash, 0, 1}), nullptr);
   EXPECT_EQ(PlayerItemAt({Area::Stash, 0, 1})->Facts.Code, "amu");
   EXPECT_EQ(PlayerItemAt({Area::Inventory, 4, 0}), nullptr);
@@ -126,7 +133,8 @@ TEST_F(LaterItemEditorTest, DeleteAsksNamingTheItemAndNoKeepsIt) {
   EXPECT_EQ(Prompts().Questions[0].Text, "Delete the Leather Armor (lea) from the inventory at 3,1?");
   EXPECT_EQ(Prompts().Questions[0].Caption, "Delete item");
   EXPECT_EQ(Prompts().Questions[0].Default, ui::Answer::No);
-  EXPECT_EQ(document_->Steps, std::vector<QString>{"Delete item"});
+  EXPECT_EQ(StepCount(), 1u);
+  EXPECT_EQ(LastStep(), "Delete item");
   EXPECT_EQ(PlayerItemAt(LeatherArmour), nullptr);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 3, 2), Gray);
   EXPECT_EQ(editor_->NameText->Caption(), "");
@@ -135,7 +143,6 @@ TEST_F(LaterItemEditorTest, DeleteAsksNamingTheItemAndNoKeepsIt) {
 TEST_F(LaterItemEditorTest, AnItemSavedDeletedAndLoadedBackIsTheSameRecordAndUndoRestoresEachStep) {
   REQUIRE_REAL_SAVES();
   Open("sets.d2s");
-  const std::vector<std::uint8_t> original = document_->Record.Tail;
   const std::vector<std::uint8_t> armour = PlayerItemAt(LeatherArmour)->Bytes;
   ClickCell(editor_->InventoryGrid, 3, 1);
   Prompts().AnswerNextDialog(PathOf("armour.d2i"));
@@ -148,7 +155,8 @@ TEST_F(LaterItemEditorTest, AnItemSavedDeletedAndLoadedBackIsTheSameRecordAndUnd
   ClickCell(editor_->InventoryGrid, 0, 1);
   Prompts().AnswerNextDialog(PathOf("armour.d2i"));
   uitest::Click(editor_->LoadButton);
-  EXPECT_EQ(document_->Steps, (std::vector<QString>{"Delete item", "Load item"}));
+  EXPECT_EQ(StepCount(), 2u);
+  EXPECT_EQ(LastStep(), "Load item");
   ASSERT_NE(PlayerItemAt(FreeForArmour), nullptr);
   EXPECT_EQ(PlayerItemAt(FreeForArmour)->Facts.Code, "lea");
   EXPECT_EQ(editor_->NameText->Caption(), "Leather Armor") << "the loaded item shows at once";
@@ -161,11 +169,11 @@ TEST_F(LaterItemEditorTest, AnItemSavedDeletedAndLoadedBackIsTheSameRecordAndUnd
                                 "delete this one first; nothing was loaded.");
   EXPECT_EQ(Prompts().Dialogs.size(), 2u);
 
-  document_->Undo(*editor_);
+  uitest::PressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(PlayerItemAt(FreeForArmour), nullptr);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 1), Gray) << "the window follows the undo";
-  document_->Undo(*editor_);
-  EXPECT_EQ(document_->Record.Tail, original);
+  uitest::PressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(character_->Modified());
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 3, 1), Navy);
 }
 
@@ -175,9 +183,56 @@ TEST_F(LaterItemEditorTest, DurabilityIsOneStepWithinItsWidthAndAnUnchangedValue
   ClickCell(editor_->InventoryGrid, 3, 1);
   const QString before = editor_->DurabilityEdit->Text();
   uitest::CommitText(editor_->DurabilityEdit, before);
-  EXPECT_TRUE(document_->Steps.empty());
+  EXPECT_EQ(StepCount(), 0u);
   uitest::CommitText(editor_->DurabilityEdit, "7");
-  EXPECT_EQ(document_->Steps, std::vector<QString>{"Durability"});
+  EXPECT_EQ(StepCount(), 1u);
+  EXPECT_EQ(LastStep(), "Durability");
   EXPECT_EQ(PlayerItemAt(LeatherArmour)->Facts.Durability, 7);
   EXPECT_EQ(editor_->DurabilityEdit->Text(), "7");
+}
+
+TEST_F(LaterItemEditorTest, GivesTheBytesOfTheSameEditsThroughTheCommandLineAndUndoGivesTheSaveBack) {
+  REQUIRE_REAL_SAVES();
+  const fixture::Bytes original = fixture::RealSave("sets.d2s");
+  Open("sets.d2s");
+  DropCell(editor_->InventoryGrid, {3, 1}, editor_->InventoryGrid, {0, 1});  // the armour, moved
+  ClickCell(editor_->InventoryGrid, 4, 0);                                  // an amulet, exported and deleted
+  Prompts().AnswerNextDialog(PathOf("window.d2i"));
+  uitest::Click(editor_->SaveButton);
+  Prompts().AnswerNextQuestion(ui::Answer::Yes);
+  uitest::PressKey(Qt::Key_Delete);
+  ClickCell(editor_->StashGrid, 0, 0);  // and loaded back into the stash
+  Prompts().AnswerNextDialog(PathOf("window.d2i"));
+  uitest::Click(editor_->LoadButton);
+  ASSERT_EQ(StepCount(), 3u);
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(character_->ItemCountCaption->Caption(), "Number of items: 11");
+  uitest::PressKey(Qt::Key_S, Qt::ControlModifier);
+  const fixture::Bytes edited = ReadFile(character_->FileName);
+
+  const std::string save = WriteFile("cli.d2s", original).toStdString();
+  const std::string item = PathOf("cli.d2i").toStdString();
+  const std::vector<std::vector<std::string>> commands{
+      {"item", "move", save, "inventory:3,1", "inventory:0,1"},
+      {"item", "export", save, "inventory:4,0", "-o", item},
+      {"item", "delete", save, "inventory:4,0"},
+      {"item", "import", save, "stash:0,0", item},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunCli(command, {in, out, err}), 0) << command[1] << ": " << err.str();
+  }
+  EXPECT_EQ(ReadFile(PathOf("window.d2i")), ReadFile(PathOf("cli.d2i")));
+  EXPECT_EQ(edited, ReadFile(PathOf("cli.d2s")));
+
+  for (int step = 0; step < 3; ++step) uitest::PressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 3, 1), Navy);
+  EXPECT_EQ(CellColor(editor_->InventoryGrid, 4, 0), Navy);
+  EXPECT_EQ(CellColor(editor_->StashGrid, 0, 0), Gray) << "still chosen, and empty again";
+  EXPECT_TRUE(character_->Modified()) << "the file holds the edits now";
+  uitest::PressKey(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadFile(character_->FileName), original);
+  EXPECT_FALSE(character_->Modified());
+  EXPECT_TRUE(Messages().empty());
 }

@@ -256,3 +256,24 @@ TEST(V96Checksum, ABuiltSaveMatchesTheBuildersSum) {
 }
 
 }  // namespace
+
+namespace {
+
+// A longer tail, as an item moved in makes: sealing the record puts the new
+// length and checksum in its header, and touches no other byte.
+TEST(V96RecordSealTest, SealingTheRecordWritesTheSizeAndChecksumOfWhatItEncodes) {
+  const Bytes file = V96Save().Build();
+  model::V96Record record = ReadAccepted(file);
+  record.Tail.insert(record.Tail.end(), {0x12, 0x34, 0x56});
+  model::SealV96Record(record);
+  const Bytes sealed = model::EncodeV96Record(record);
+  Bytes expected = file;
+  expected.insert(expected.end(), {0x12, 0x34, 0x56});
+  model::SealV96File(expected);
+  EXPECT_EQ(sealed, expected);
+  EXPECT_EQ(fixture::LoadLE(sealed, 8, 4), file.size() + 3);
+  EXPECT_EQ(model::V96Checksum(sealed), fixture::LoadLE(sealed, 12, 4));
+  EXPECT_EQ(ReadAccepted(sealed).Tail, record.Tail);
+}
+
+}  // namespace

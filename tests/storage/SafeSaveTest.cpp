@@ -94,7 +94,9 @@ TEST_F(SafeSaveTest, WithoutHardLinksTheBackupIsACopy) {
     EXPECT_EQ(ReadFile(path), c.Expected == SaveStatus::Done ? New : Old);
     const std::vector<storage::Backup> backups = storage::ListBackups(path);
     ASSERT_EQ(backups.size(), c.Expected == SaveStatus::Done ? 1u : 0u);
-    if (!backups.empty()) EXPECT_EQ(ReadFile(backups[0].Path), Old);
+    if (!backups.empty()) {
+      EXPECT_EQ(ReadFile(backups[0].Path), Old);
+    }
     EXPECT_EQ(Listed(PathOf("")), QStringList{"hero.d2s"});
     EXPECT_EQ(Listed(PathOf("backups")).filter(QRegularExpression("^\\.")), QStringList());
   }

@@ -105,7 +105,7 @@ void Shoot(const QDir& folder) {
   TMDIChild* owner = Open(main, carrier);
   person::Click(owner->ItemEditButton);
   Require(owner->ItemEditWindow != nullptr, "the item editor did not open");
-  person::Click(owner->ItemEditWindow->ChestShape);
+  person::Click(qobject_cast<TItemEditForm*>(owner->ItemEditWindow)->ChestShape);
   SavePicture(owner->ItemEditWindow->SubWindow(), folder, "item-editor.png");
 }
 
