@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "model/ByteOrder.h"
+#include "model/LaterLayout.h"
 #include "model/NumberText.h"
+#include "model/V96Record.h"
 
 namespace forms {
 
@@ -13,9 +16,17 @@ storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes) {
   return std::move(*opened.Image);
 }
 
+std::vector<std::uint8_t> SavedBytes(const storage::SaveImage& image) {
+  std::vector<std::uint8_t> bytes = storage::EncodeSaveImage(image);
+  if (std::holds_alternative<model::CharacterRecord>(image)) return bytes;
+  const model::LaterLayout* layout = model::FindLaterLayout(model::LoadLE<std::uint32_t>(bytes, 4));
+  if (layout && layout->Sealed) model::SealV96File(bytes);
+  return bytes;
+}
+
 model::RecordImage StepOf(const storage::SaveImage& image, const model::ChunkedBytes* neighbour) {
   if (const auto* record = std::get_if<model::CharacterRecord>(&image)) return model::ImageOf(*record, neighbour);
-  return StepOf(image, storage::EncodeSaveImage(image), neighbour);
+  return StepOf(image, SavedBytes(image), neighbour);
 }
 
 model::RecordImage StepOf(const storage::SaveImage& image, std::span<const std::uint8_t> bytes,
@@ -36,7 +47,7 @@ storage::SaveImage ImageOfStep(const model::RecordImage& step) {
 
 bool WritesAs(const storage::SaveImage& image, const model::ChunkedBytes& bytes) {
   if (const auto* record = std::get_if<model::CharacterRecord>(&image)) return model::WritesAs(*record, bytes);
-  return bytes == std::span<const std::uint8_t>(storage::EncodeSaveImage(image));
+  return bytes == std::span<const std::uint8_t>(SavedBytes(image));
 }
 
 }  // namespace forms

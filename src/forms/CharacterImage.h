@@ -5,6 +5,7 @@
 // bytes; every other image is its bytes alone.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/RecordImage.h"
 #include "storage/SaveImage.h"
@@ -14,6 +15,11 @@ namespace forms {
 // The image of bytes that ReadSaveToEdit let through (or a new window's);
 // throws model::ConversionError with storage's reason for any others.
 storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes);
+
+// The bytes a save of the image writes now: a later release's size and
+// checksum made right where its layout keeps them; every other byte as the
+// image holds it (the select-screen level too, which the window shows).
+std::vector<std::uint8_t> SavedBytes(const storage::SaveImage& image);
 
 // A step of the history, sharing with `neighbour` every chunk that did not
 // change; the second from the bytes the image writes, encoded already.

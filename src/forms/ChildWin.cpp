@@ -10,6 +10,7 @@
 #include "OpenChecks.h"
 #include "SaveFailures.h"
 #include "StatText.h"
+#include "LaterItemEdit.h"
 #include "itemedit.h"
 #include "CharacterImage.h"
 #include "storage/Characters.h"
@@ -189,7 +190,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   std::optional<QString> failure;
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = storage::EncodeSaveImage(Image);
+    bytes = forms::SavedBytes(Image);
     failure = WriteSaveFile(*this, path, bytes, onDisk);
   } catch (...) {
     failure = "An unknown error has occured";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Character.h"
+#include "model/CharacterChecks.h"
 #include "model/CharacterRecord.h"
 #include "model/RecordHistory.h"
 #include "model/RecordImage.h"
@@ -239,6 +240,10 @@ class TMDIChild : public ui::Form {
   void StatusCheckBoxClick();
   void ProgressionEditExit();
 
+  // Edit > Check Character (ChildWinCheck.cpp).
+  void CheckCharacter();
+  std::vector<model::CheckFinding> Findings() const;
+
   void ItemEditButtonClick();
   // "Number of items: N" from the record's ItemCount; a load into an empty place raises it.
   void ShowItemCount();
@@ -308,6 +313,8 @@ class TMDIChild : public ui::Form {
   void MoveThroughHistory(bool (model::RecordHistory::*can)() const,
                           const model::RecordImage& (model::RecordHistory::*move)());
   void Restore(const model::RecordImage& image);
+  void GoToFinding(const model::CheckFinding& finding);
+  void MendFindings(const std::vector<model::CheckFinding>& findings);
   // While a restored image is shown, showing it must not write it.
   bool RestoringRecord = false;
   std::unique_ptr<model::Character> character_;

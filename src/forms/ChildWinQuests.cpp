@@ -60,10 +60,15 @@ void TMDIChild::QuestStatusCheckBoxClicked() {
   const std::vector<int> quests = QuestsOfAct();
   const int chosen = QuestSelectionComboBox->ItemIndex();
   if (chosen < 0 || chosen >= static_cast<int>(quests.size())) return;
-  std::uint16_t flags = 0;
-  for (const QuestBox& quest : QuestBoxes)
+  // The bits no box shows stay as they were.
+  const int difficulty = ActDifficultyComboBox->ItemIndex();
+  const int index = quests[static_cast<std::size_t>(chosen)];
+  std::uint16_t shown = 0, flags = 0;
+  for (const QuestBox& quest : QuestBoxes) {
+    shown |= static_cast<std::uint16_t>(1u << quest.Bit);
     if ((this->*quest.Box)->Checked()) flags |= static_cast<std::uint16_t>(1u << quest.Bit);
-  Character().SetQuestFlags(ActDifficultyComboBox->ItemIndex(), quests[static_cast<std::size_t>(chosen)], flags);
+  }
+  Character().SetQuestFlags(difficulty, index, static_cast<std::uint16_t>((Character().QuestFlags(difficulty, index) & ~shown) | flags));
 }
 
 void TMDIChild::CowButtonClick() {

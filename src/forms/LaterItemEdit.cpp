@@ -3,6 +3,7 @@
 #include "LaterItemEdit.h"
 
 #include "ChildWin.h"
+#include "HeldItems.h"
 #include "ItemFactsText.h"
 #include "ItemPlaces.h"
 #include "itemedit.h"
@@ -24,13 +25,22 @@ TLaterItemEditForm::TLaterItemEditForm(forms::ItemDocument* document)
     : TItemWindow(nullptr), Document(document), OpenDialog1(DesignedOpenDialog({})), SaveDialog1(DesignedSaveDialog({})) {
   static int serials = 0;
   serial_ = ++serials;
+  OpenItemWindows()[serial_] = this;
   SetCaption(TItemEditForm::DesignedCaption);
   OnClose = [this] {
     if (CharacterWindow) CharacterWindow->ItemEditWindow = nullptr;
   };
 }
 
-TLaterItemEditForm::~TLaterItemEditForm() = default;
+TLaterItemEditForm::~TLaterItemEditForm() {
+  OpenItemWindows().erase(serial_);
+  ForgetCut(serial_);
+}
+
+TLaterItemEditForm* TLaterItemEditForm::WindowOf(int serial) {
+  const auto found = OpenItemWindows().find(serial);
+  return found == OpenItemWindows().end() ? nullptr : found->second;
+}
 
 // The places depend on the lists, so the controls come once they are read
 // (and once a document that derives from this window is whole).
@@ -60,7 +70,7 @@ void TLaterItemEditForm::ItemsReplaced() {
   model::items::ItemListsRead read = Document->ReadItemLists();
   if (!read.Lists) return;  // the record read before; its lists read then, and nothing else changes them
   lists_ = std::move(read.Lists);
-  cut_.reset();
+  ForgetCut(serial_);
   ShowChosen();
 }
 
@@ -76,8 +86,13 @@ Item* TLaterItemEditForm::ChosenItem() const {
 }
 
 Item* TLaterItemEditForm::CutItem() const {
-  if (!cut_) return nullptr;
-  return model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(cut_->List)], cut_->At);
+  const std::optional<HeldCut>& cut = TheCut();
+  return cut && cut->Serial == serial_ ? ItemAtPlace(cut->At) : nullptr;
+}
+
+Item* TLaterItemEditForm::ItemAtPlace(const Choice& place) const {
+  if (!lists_ || place.List < 0 || static_cast<std::size_t>(place.List) >= lists_->Lists.size()) return nullptr;
+  return model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(place.List)], place.At);
 }
 
 QColor TLaterItemEditForm::FillOf(const Choice& place) const {

@@ -106,7 +106,7 @@ class TLaterItemEditForm : public TItemWindow {
   std::optional<Choice> Chosen() const { return chosen_; }
   // The item at the chosen place, or nothing.
   model::items::Item* ChosenItem() const;
-  // The item held by Cut, waiting for Paste.
+  // The item held by Cut in this window, waiting for Paste here or in another item window.
   model::items::Item* CutItem() const;
   // The drag of the item at `from`, as a press on it starts one.
   QMimeData* DragDataOf(const Choice& from) const;
@@ -156,6 +156,12 @@ class TLaterItemEditForm : public TItemWindow {
   // Changes (LaterItemEditChanges.cpp): each is one step of the document.
   void Commit(const QString& step);
   void MoveTo(model::items::Item& item, const Choice& to);
+  // From another open item window (a character's, a stash's): one step in each.
+  void MoveFrom(TLaterItemEditForm& from, model::items::Item& item, const Choice& to);
+  // The open window that `serial` names, or nothing.
+  static TLaterItemEditForm* WindowOf(int serial);
+  // The item at a place of this window's lists.
+  model::items::Item* ItemAtPlace(const Choice& place) const;
   bool TakesDrop(const Choice& to, const QMimeData& data) const;
   void Drop(const Choice& to, const QMimeData& data);
   void StartDrag(const Choice& from);
@@ -167,6 +173,5 @@ class TLaterItemEditForm : public TItemWindow {
   std::vector<PlaceGrid> grids_;
   std::vector<PlaceShape> shapes_;
   std::optional<Choice> chosen_;
-  std::optional<Choice> cut_;
-  int serial_;  // names this window in the drags it starts
+  int serial_;  // names this window in the drags and the cut it starts
 };

@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "ControlText.h"
+#include "HeldItems.h"
 #include "ItemFactsText.h"
 #include "LaterItemEdit.h"
 #include "model/items/ItemEdits.h"
@@ -113,8 +114,16 @@ void TLaterItemEditForm::Commit(const QString& step) {
 
 void TLaterItemEditForm::MoveTo(Item& item, const Choice& to) {
   model::items::MoveItem(*lists_, item, lists_->Lists[static_cast<std::size_t>(to.List)], to.At);
-  cut_.reset();
+  ForgetCut(serial_);
   chosen_ = to;
+  Commit("Move item");
+}
+
+void TLaterItemEditForm::MoveFrom(TLaterItemEditForm& from, Item& item, const Choice& to) {
+  model::items::MoveItemAcross(*from.lists_, item, *lists_, lists_->Lists[static_cast<std::size_t>(to.List)], to.At);
+  ForgetCut(from.serial_);
+  chosen_ = to;
+  from.Commit("Move item");
   Commit("Move item");
 }
 
@@ -148,13 +157,12 @@ Place Destination(const Item& item, Place pressed, Place dropped) {
 
 }  // namespace
 
+// Another window's item comes only from a file of this one's file version.
 bool TLaterItemEditForm::TakesDrop(const Choice& to, const QMimeData& data) const {
   const std::optional<DragStartPlace> start = DragStartOf(data);
-  if (!start || start->Serial != serial_) return false;
-  const auto list = static_cast<std::size_t>(start->From.List);
-  if (list >= lists_->Lists.size()) return false;
-  const Item* item = model::items::ItemAt(lists_->Lists[list], start->From.At);
-  if (!item) return false;
+  const TLaterItemEditForm* from = start ? WindowOf(start->Serial) : nullptr;
+  const Item* item = from ? from->ItemAtPlace(start->From) : nullptr;
+  if (!item || from->lists_->Format->FileVersion != lists_->Format->FileVersion) return false;
   const Place place = Destination(*item, start->From.At, to.At);
   return model::items::PlaceIsFree(*lists_, lists_->Lists[static_cast<std::size_t>(to.List)], *item, place);
 }
@@ -162,8 +170,13 @@ bool TLaterItemEditForm::TakesDrop(const Choice& to, const QMimeData& data) cons
 void TLaterItemEditForm::Drop(const Choice& to, const QMimeData& data) {
   if (!TakesDrop(to, data)) return;
   const DragStartPlace start = *DragStartOf(data);
-  Item* item = model::items::ItemAt(lists_->Lists[static_cast<std::size_t>(start.From.List)], start.From.At);
+  TLaterItemEditForm& from = *WindowOf(start.Serial);
+  Item* item = from.ItemAtPlace(start.From);
   const Choice place{to.List, Destination(*item, start.From.At, to.At)};
+  if (&from != this) {
+    MoveFrom(from, *item, place);
+    return;
+  }
   if (place.List == start.From.List && place.At == item->Facts.At) return;  // dropped where it lies
   MoveTo(*item, place);
 }
@@ -174,12 +187,15 @@ void TLaterItemEditForm::CutChosenItem() {
     Tell("There is no item in the chosen place to cut.", "Cut item");
     return;
   }
-  cut_ = Choice{chosen_->List, item->Facts.At};
+  if (TheCut())
+    if (TLaterItemEditForm* other = WindowOf(TheCut()->Serial)) other->update();  // its hatching goes
+  TheCut() = HeldCut{serial_, {chosen_->List, item->Facts.At}};
   ShowChosen();
 }
 
 void TLaterItemEditForm::PasteCutItem() {
-  Item* item = CutItem();
+  TLaterItemEditForm* from = TheCut() ? WindowOf(TheCut()->Serial) : nullptr;
+  Item* item = from ? from->CutItem() : nullptr;
   if (!item) {
     Tell("No item is cut. Choose an item and press Ctrl+X, then choose a free place and press Ctrl+V.", "Paste item");
     return;
@@ -188,7 +204,11 @@ void TLaterItemEditForm::PasteCutItem() {
     Tell("Choose the free place for the " + QString::fromStdString(item->Facts.Name) + " first.", "Paste item");
     return;
   }
-  if (chosen_->List == cut_->List && chosen_->At == item->Facts.At) return;  // pasted where it lies
+  if (from != this) {
+    MoveFrom(*from, *item, *chosen_);
+    return;
+  }
+  if (chosen_->List == TheCut()->At.List && chosen_->At == item->Facts.At) return;  // pasted where it lies
   MoveTo(*item, *chosen_);
 }
 
@@ -204,7 +224,7 @@ void TLaterItemEditForm::DeleteButtonClick() {
                                   "?" + sockets,
                               "Delete item", {ui::Answer::Yes, ui::Answer::No}, ui::Answer::No};
   if (ui::Application().CurrentPrompts().Ask(question) != ui::Answer::Yes) return;
-  if (cut_ && CutItem() == item) cut_.reset();
+  if (CutItem() == item) ForgetCut(serial_);
   model::items::RemoveItem(*lists_, *item);
   Commit("Delete item");
 }

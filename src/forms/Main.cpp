@@ -116,6 +116,10 @@ void TMainForm::CreateMenu() {
   CutItem = NewCommand(Edit1, "CutItem", "Cu&t", "Cut to clipboard", this, &TMainForm::CutItemClick);
   CopyItem = NewCommand(Edit1, "CopyItem", "&Copy", "Copy to clipboard", this, &TMainForm::CopyItemClick);
   PasteItem = NewCommand(Edit1, "PasteItem", "&Paste", "Paste from clipboard", this, &TMainForm::PasteItemClick);
+  N3 = Edit1->AddSeparator("N3");
+  CheckCharacterItem = NewCommand(Edit1, "CheckCharacterItem", "Check &Character…",
+                                  "Check the character against what the game expects", this,
+                                  &TMainForm::CheckCharacterItemClick);
 
   Window1 = MainMenu1->AddMenu("Window1", "&Window", "Window related commands such as Tile and Cascade");
   WindowCascadeItem = NewCommand(Window1, "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", this,
@@ -133,7 +137,7 @@ void TMainForm::CreateMenu() {
                                &TMainForm::HelpAboutQtItemClick);
 
   for (ui::MenuItem* item : {FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, UndoItem, RedoItem, CutItem,
-                            CopyItem, PasteItem})
+                            CopyItem, PasteItem, CheckCharacterItem})
     item->SetEnabled(false);
 }
 
@@ -174,7 +178,10 @@ void TMainForm::CreateFrame() {
 void TMainForm::FormCreate() {
   OnCloseQuery = [this] { return FormCloseQuery(); };
   ui::Application().OnHint = [this] { ShowStatusHint(); };
-  MdiFrame->OnActiveChildChange = [this] { UpdateMenuItems(); };
+  MdiFrame->OnActiveChildChange = [this] {
+    UpdateMenuItems();
+    ShowStatusHint();
+  };
   // Once the windows have brought their marks up to date after an action.
   connect(&ui::AfterHandlers(), &ui::HandlersDone::Done, this, &TMainForm::UpdateTitle, Qt::QueuedConnection);
   UpdateMenuItems();
@@ -183,13 +190,18 @@ void TMainForm::FormCreate() {
   UpdateRecentFilesMenu();
 }
 
-void TMainForm::ShowStatusHint() { StatusBar->SetSimpleText(ui::Application().Hint()); }
+// Without a hint to show, the line names the release of the active character.
+void TMainForm::ShowStatusHint() {
+  const QString hint = ui::Application().Hint();
+  const TMDIChild* character = hint.isEmpty() && MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
+  StatusBar->SetSimpleText(character ? character->ReleaseText() : hint);
+}
 
 // Everything that needs a document follows one fact: whether a child is open.
 void TMainForm::UpdateMenuItems() {
   const bool hasChildren = MdiFrame->ChildCount() > 0;
   for (ui::MenuItem* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, FileReloadItem, FileBackupsItem, CutItem,
-                             CopyItem, PasteItem, WindowCascadeItem, WindowTileItem, WindowArrangeItem,
+                             CopyItem, PasteItem, CheckCharacterItem, WindowCascadeItem, WindowTileItem, WindowArrangeItem,
                              WindowMinimizeItem})
     item->SetEnabled(hasChildren);
   for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(hasChildren);
@@ -339,6 +351,10 @@ void TMainForm::CopyItemClick() {
 void TMainForm::PasteItemClick() {
   if (ui::Edit* edit = FocusedEdit()) edit->Paste();
   else if (auto* items = qobject_cast<TLaterItemEditForm*>(MdiFrame->ActiveChild())) items->PasteCutItem();
+}
+
+void TMainForm::CheckCharacterItemClick() {
+  if (TMDIChild* character = ActiveCharacterWindow()) character->CheckCharacter();
 }
 
 void TMainForm::WindowCascadeItemClick() { MdiFrame->Cascade(); }

@@ -54,6 +54,8 @@ class TMainForm : public ui::Form {
   ui::MenuItem* CutItem;
   ui::MenuItem* CopyItem;
   ui::MenuItem* PasteItem;
+  ui::MenuItem* N3;
+  ui::MenuItem* CheckCharacterItem;
   ui::MenuItem* Window1;
   ui::MenuItem* WindowCascadeItem;
   ui::MenuItem* WindowTileItem;
@@ -103,6 +105,7 @@ class TMainForm : public ui::Form {
   void CutItemClick();
   void CopyItemClick();
   void PasteItemClick();
+  void CheckCharacterItemClick();
   void WindowCascadeItemClick();
   void WindowTileItemClick();
   void WindowArrangeItemClick();

@@ -40,6 +40,7 @@ void TMainForm::SetStandardShortcuts() {
       {CutItem, QKeySequence::Cut, {}},
       {CopyItem, QKeySequence::Copy, {}},
       {PasteItem, QKeySequence::Paste, {}},
+      {CheckCharacterItem, QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_K)},
   };
   for (const auto& shortcut : shortcuts) shortcut.Item->SetShortcut(shortcut.Key, shortcut.Fallback);
 }

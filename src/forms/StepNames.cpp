@@ -62,6 +62,10 @@ constexpr std::array StepNames = std::to_array<StepName>({
     {"Stage5CheckBox", "Stage 5"},
     {"Stage6CheckBox", "Stage 6"},
     {"MultiplayerDoneCheckBox", "Quest Completed (multiplayer)"},
+    {"ProgressionEdit", "Acts completed"},
+    {"HardcoreCheckBox", "Hardcore"},
+    {"DiedCheckBox", "Has died"},
+    {"ExpansionCheckBox", "Expansion"},
     {"CowButton", "COW LEVEL"},
     // item editor
     {"CurrentDurabilityEdit", "Durability"},
@@ -76,6 +80,7 @@ constexpr std::array StepNames = std::to_array<StepName>({
     // main window
     {"FileReloadItem", "Reload"},
     {"FileBackupsItem", "Load backup"},
+    {"CheckCharacterItem", "Check Character"},
 });
 
 std::string StepNameOf(const QObject* control) {
@@ -91,6 +96,8 @@ std::string StepNameOf(const QObject* control) {
 }  // namespace
 
 namespace forms {
+
+std::string NameOfControl(const QObject* control) { return control ? StepNameOf(control) : std::string(); }
 
 Step StepOfAction() {
   for (const QObject* source : ui::ActionSources())

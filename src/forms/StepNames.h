@@ -12,6 +12,10 @@ struct Step {
   const QObject* Control;  // the control named, or nothing
 };
 
+// The words that name a control's changes ("Gold on person"); empty for a
+// control that makes no step.
+std::string NameOfControl(const QObject* control);
+
 // The step of the person's action now running or just ended: the first
 // control in it that has a name; "Change" when none has.
 Step StepOfAction();

@@ -144,7 +144,8 @@ void CheckSelectLevel(const Subject& s, Severity rating, Findings& out) {
   const std::int64_t shown = s.View->SelectLevel();
   if (shown != Level(s))
     out.push_back({rating, "charSelectLevel", "The select-screen level is " + std::to_string(shown) +
-                                                  "; the level is " + std::to_string(Level(s)) + "."});
+                                                  "; the level is " + std::to_string(Level(s)) + ".",
+                   Level(s)});
 }
 
 void CheckExperience(const Subject& s, Severity rating, Findings& out) {
@@ -156,7 +157,8 @@ void CheckExperience(const Subject& s, Severity rating, Findings& out) {
   const std::uint32_t most = ExperienceOfLevel(99);
   if (experience < begins)
     out.push_back({rating, "experience", "Experience " + Grouped(experience) + " is below " + Grouped(begins) +
-                                             ", where level " + std::to_string(level) + " begins."});
+                                             ", where level " + std::to_string(level) + " begins.",
+                   begins});
   else if (experience > most)
     out.push_back({rating, "experience", "Experience " + Grouped(experience) + " is above " + Grouped(most) +
                                              ", the most a character holds."});
@@ -194,7 +196,8 @@ void CheckGoldOnPerson(const Subject& s, Severity rating, Findings& out) {
   if (gold <= 10000 * level) return;
   out.push_back({rating, "gold.person", "Gold on the person is " + Grouped(gold) + "; a level-" +
                                             std::to_string(level) + " character carries at most " +
-                                            Grouped(10000 * level) + " (10,000 per level)" + Unsure(s) + "."});
+                                            Grouped(10000 * level) + " (10,000 per level)" + Unsure(s) + ".",
+                 static_cast<std::int64_t>(10000 * level)});
 }
 
 // Before 1.13c the stash held less at low levels (one write-up gives this table).
@@ -218,7 +221,8 @@ void CheckGoldInStash(const Subject& s, Severity rating, Findings& out) {
                      (early ? " at level " + std::to_string(level) + ", the limit one write-up gives for the "
                                                                       "releases before 1.13c"
                             : std::string()) +
-                     "."});
+                     ".",
+                 static_cast<std::int64_t>(limit)});
 }
 
 void CheckStream(const Subject& s, Severity rating, Findings& out) {

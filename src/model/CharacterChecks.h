@@ -9,6 +9,7 @@
 // check both report these findings.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct CheckFinding {
   // shows, "raw.stats" for the stats as a whole, "skills" and "tail" for their tags.
   std::string Field;
   std::string Text;  // the value, and what the game expects
+  // The one value that answers the finding, where there is one: the
+  // character window's Check Character stores it on Fix.
+  std::optional<std::int64_t> Mend = {};
   bool operator==(const CheckFinding&) const = default;
 };
 

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
 
 #include "Disk.h"
@@ -24,17 +27,41 @@ struct NamedBackup {
   int Counter = 1;
 };
 
-std::vector<NamedBackup> BackupsOf(const QString& savePath) {
-  const QFileInfo save(FollowLinks(savePath));
-  const QRegularExpression pattern("^" + QRegularExpression::escape(save.fileName()) +
-                                   R"(\.(\d{8}-\d{6})(?:-(\d+))?\.bak$)");
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "<save>.<yyyyMMdd-HHmmss>[-<counter>].bak": the stamp and counter, or nothing.
+std::optional<NamedBackup> BackupNamed(std::string_view name, std::string_view save) {
+  constexpr std::string_view ending = ".bak";
+  constexpr std::size_t stampLength = 15;
+  if (name.size() < save.size() + 1 + stampLength + ending.size() || !name.starts_with(save) ||
+      name[save.size()] != '.' || !name.ends_with(ending))
+    return std::nullopt;
+  name.remove_prefix(save.size() + 1);
+  name.remove_suffix(ending.size());
+  const std::string_view stamp = name.substr(0, stampLength);
+  if (!AllDigits(stamp.substr(0, 8)) || stamp[8] != '-' || !AllDigits(stamp.substr(9))) return std::nullopt;
+  const std::string_view rest = name.substr(stampLength);
+  int counter = 1;
+  if (!rest.empty()) {
+    if (rest[0] != '-' || !AllDigits(rest.substr(1))) return std::nullopt;
+    // A counter too large for an int reads as 0, below any counter given.
+    if (std::from_chars(rest.data() + 1, rest.data() + rest.size(), counter).ec != std::errc()) counter = 0;
+  }
+  return NamedBackup{{}, QString::fromLatin1(stamp.data(), static_cast<qsizetype>(stamp.size())), counter};
+}
+
+// The backups among `listed`, newest first.
+std::vector<NamedBackup> BackupsOf(const QString& savePath, const FolderNames& listed) {
+  const QByteArray save = QFile::encodeName(QFileInfo(FollowLinks(savePath)).fileName());
+  const std::string_view saveName(save.constData(), static_cast<std::size_t>(save.size()));
   std::vector<NamedBackup> found;
-  const QDir folder(BackupFolder(savePath));
-  for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
-    const QRegularExpressionMatch match = pattern.match(file);
-    if (!match.hasMatch()) continue;
-    const int counter = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
-    found.push_back({folder.absoluteFilePath(file), match.captured(1), counter});
+  for (const FolderNames::Entry& entry : listed.Entries) {
+    std::optional<NamedBackup> backup = BackupNamed(entry.Name, saveName);
+    if (!backup || !listed.IsRegularFile(entry)) continue;
+    backup->Path = listed.Folder + "/" + QFile::decodeName(entry.Name.c_str());
+    found.push_back(std::move(*backup));
   }
   std::sort(found.begin(), found.end(), [](const NamedBackup& a, const NamedBackup& b) {
     return a.Stamp != b.Stamp ? a.Stamp > b.Stamp : a.Counter > b.Counter;
@@ -85,15 +112,15 @@ QString BackupFolder(const QString& savePath) { return QFileInfo(FollowLinks(sav
 std::vector<Backup> ListBackups(const QString& savePath) {
   const QTimeZone zone = QTimeZone::systemTimeZone();
   std::vector<Backup> backups;
-  for (NamedBackup& named : BackupsOf(savePath))
+  for (NamedBackup& named : BackupsOf(savePath, ListFolder(BackupFolder(savePath))))
     backups.push_back({named.Path, TimeOfStamp(named.Stamp, zone), QFileInfo(named.Path).size()});
   return backups;
 }
 
-bool KeepBackup(const QString& savePath, QString& reason, QString& made) {
+bool KeepBackup(const QString& savePath, FolderNames& listed, QString& reason, QString& made) {
   const QString save = FollowLinks(savePath);
-  const QString folder = BackupFolder(savePath);
-  if (!QDir().mkpath(folder)) {
+  const QString folder = listed.Folder;
+  if (!listed.Exists && !QDir().mkpath(folder)) {
     reason = "the folder " + folder + " could not be made";
     return false;
   }
@@ -102,7 +129,7 @@ bool KeepBackup(const QString& savePath, QString& reason, QString& made) {
   // counter freed by pruning is never taken again by a newer backup; a new
   // name never replaces a backup that is there.
   const QString now = StampNow();
-  const std::vector<NamedBackup> older = BackupsOf(savePath);
+  const std::vector<NamedBackup> older = BackupsOf(savePath, listed);
   int counter = 1;
   for (const NamedBackup& backup : older)
     if (backup.Stamp == now) counter = std::max(counter, backup.Counter + 1);
@@ -125,13 +152,14 @@ bool KeepBackup(const QString& savePath, QString& reason, QString& made) {
     }
   }
   made = name();
+  listed.Entries.push_back({QFile::encodeName(QFileInfo(made).fileName()).toStdString(), DT_REG});
   return SyncFolder(folder, reason);
 }
 
-void RemoveOldBackups(const QString& savePath) {
+void RemoveOldBackups(const QString& savePath, const FolderNames& listed) {
   // Newest first; those stamped after now are passed over.
   const QString now = StampNow();
-  const std::vector<NamedBackup> backups = BackupsOf(savePath);
+  const std::vector<NamedBackup> backups = BackupsOf(savePath, listed);
   const auto past = std::find_if(backups.begin(), backups.end(), [&](const NamedBackup& b) { return b.Stamp <= now; });
   for (auto gone = past + std::min<std::ptrdiff_t>(BackupsKept, backups.end() - past); gone != backups.end(); ++gone)
     QFile::remove(gone->Path);

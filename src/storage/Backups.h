@@ -7,7 +7,10 @@
 // system has no hard links, it is a copy.
 #include <QDateTime>
 #include <QString>
+#include <string>
 #include <vector>
+
+#include "FolderNames.h"
 
 namespace storage {
 
@@ -27,10 +30,13 @@ std::vector<Backup> ListBackups(const QString& savePath);
 // Keeps the file at `savePath` (links followed) as a new backup, durably.
 // False, with the reason, when no backup could be made. The path of the new
 // backup goes to `made`, so that a save that goes no further can take it back.
-bool KeepBackup(const QString& savePath, QString& reason, QString& made);
+// `listed` is the backups folder as listed before (one listing serves the
+// whole save); the new backup is added to it.
+bool KeepBackup(const QString& savePath, FolderNames& listed, QString& reason, QString& made);
 
-// Removes the oldest backups beyond BackupsKept. Backups stamped later than
-// now (made while the clock was wrong) neither count nor go.
-void RemoveOldBackups(const QString& savePath);
+// Removes the oldest backups beyond BackupsKept among those `listed`.
+// Backups stamped later than now (made while the clock was wrong) neither
+// count nor go.
+void RemoveOldBackups(const QString& savePath, const FolderNames& listed);
 
 }  // namespace storage

@@ -2,13 +2,12 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -138,18 +137,23 @@ bool SyncFolder(const QString& folder, QString& reason) {
   return synced;
 }
 
-void RemoveStaleTemporaries(const QString& folder, const QString& name, const NewFile& own) {
-  const QByteArray encodedFolder = QFile::encodeName(folder);
-  DIR* listing = ::opendir(encodedFolder.constData());
-  if (!listing) return;
-  const QRegularExpression pattern("^\\." + QRegularExpression::escape(name) + R"(\.[0-9a-f]{8}\.new$)");
-  std::vector<QByteArray> stale;
-  while (const dirent* entry = ::readdir(listing))
-    if (entry->d_name[0] == '.' && pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
-      stale.push_back(encodedFolder + "/" + entry->d_name);
-  ::closedir(listing);
-  for (const QByteArray& path : stale)
+void RemoveStaleTemporaries(const FolderNames& listed, const QString& name, const NewFile& own) {
+  // ".<name>.<8 hex digits>.new", as HiddenName makes them.
+  const QByteArray encoded = "." + QFile::encodeName(name) + ".";
+  const std::string_view prefix(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  constexpr std::string_view ending = ".new";
+  const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  const QByteArray folder = QFile::encodeName(listed.Folder);
+  for (const FolderNames::Entry& entry : listed.Entries) {
+    const std::string_view entryName = entry.Name;
+    if (entryName.size() != prefix.size() + 8 + ending.size() || !entryName.starts_with(prefix) ||
+        !entryName.ends_with(ending))
+      continue;
+    const std::string_view digits = entryName.substr(prefix.size(), 8);
+    if (!std::all_of(digits.begin(), digits.end(), isHex)) continue;
+    const QByteArray path = folder + "/" + QByteArray(entry.Name.data(), static_cast<qsizetype>(entry.Name.size()));
     if (path != own.HiddenPath()) ::unlink(path.constData());
+  }
 }
 
 }  // namespace storage

@@ -11,6 +11,8 @@
 #include <span>
 #include <sys/types.h>
 
+#include "FolderNames.h"
+
 namespace storage {
 
 // The system's words for an errno value.
@@ -57,9 +59,9 @@ class NewFile {
 // Makes the names in `folder` durable, as a rename into it needs.
 bool SyncFolder(const QString& folder, QString& reason);
 
-// Removes the hidden files a save of `name` left in `folder` when it was
-// killed, found by the naming pattern of NewFile and nothing else; `own`
-// is the one being saved, which stays.
-void RemoveStaleTemporaries(const QString& folder, const QString& name, const NewFile& own);
+// Removes the hidden files a save of `name` left in the folder `listed` when
+// it was killed, found by the naming pattern of NewFile and nothing else;
+// `own` is the one being saved, which stays.
+void RemoveStaleTemporaries(const FolderNames& listed, const QString& name, const NewFile& own);
 
 }  // namespace storage

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 #include "Backups.h"
 #include "FilePaths.h"
-#include "FileReading.h"
 #include "NewFile.h"
 
 namespace storage {
@@ -28,6 +30,12 @@ struct BackupMade {
   ~BackupMade() {
     if (!Kept && !Path.isEmpty()) QFile::remove(Path);
   }
+};
+
+// Closes the descriptor on every way out.
+struct OpenedFile {
+  int Fd;
+  ~OpenedFile() { ::close(Fd); }
 };
 
 }  // namespace
@@ -55,13 +63,14 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
     return {SaveStatus::ChangedMeanwhile, "it changed on disk since it was read", file.Written};
   QString reason;
   BackupMade backup;
-  if (options.KeepBackup && replacing && !KeepBackup(target, reason, backup.Path))
+  FolderNames backups = ListFolder(BackupFolder(target));
+  if (options.KeepBackup && replacing && !KeepBackup(target, backups, reason, backup.Path))
     return {SaveStatus::BackupFailed, reason, file.Written};
   // Still under the lock on the file being replaced: once the new file has
   // its name, the next writer may lock it and start its own save.
-  RemoveStaleTemporaries(info.absolutePath(), info.fileName(), file);
-  RemoveStaleTemporaries(BackupFolder(target), info.fileName(), file);
-  if (options.KeepBackup) RemoveOldBackups(target);
+  RemoveStaleTemporaries(ListFolder(info.absolutePath()), info.fileName(), file);
+  RemoveStaleTemporaries(backups, info.fileName(), file);
+  if (options.KeepBackup) RemoveOldBackups(target, backups);
   if (!file.ReplaceTarget(target)) return {SaveStatus::CommitFailed, file.Reason, file.Written};
   backup.Kept = true;
   if (!SyncFolder(info.absolutePath(), reason)) return {SaveStatus::FolderSyncFailed, reason, file.Written};
@@ -69,9 +78,26 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
 }
 
 bool ChangedOnDisk(const QString& path, std::span<const std::uint8_t> known) {
-  const ReadResult now = ReadWholeFile(path, known.size());
-  if (now.Status == ReadStatus::CannotOpen) return false;  // nothing there to replace
-  return now.Status != ReadStatus::Ok || !std::equal(now.Bytes.begin(), now.Bytes.end(), known.begin(), known.end());
+  // Compared run by run against the bytes held, with no copy of the whole
+  // file; non-blocking, so that a FIFO put in its place answers at once.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;  // nothing there to replace
+  const OpenedFile file{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (static_cast<std::uint64_t>(status.st_size) != known.size()) return true;
+  // One byte more than is known, so that a file grown since the fstat shows.
+  std::vector<std::uint8_t> run(std::min<std::size_t>(known.size() + 1, 1 << 18));
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, run.data(), std::min(run.size(), known.size() + 1 - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return true;
+    if (got == 0) return done != known.size();
+    const auto count = static_cast<std::size_t>(got);
+    if (done + count > known.size() || std::memcmp(run.data(), known.data() + done, count) != 0) return true;
+    done += count;
+  }
 }
 
 }  // namespace storage

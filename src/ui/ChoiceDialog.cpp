@@ -1,6 +1,7 @@
 #include "ChoiceDialog.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -50,7 +51,13 @@ ChoiceDialog::ChoiceDialog(const ListChoice& choice, QWidget* parent) : QDialog(
 
   if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
   list_->setFocus();
-  resize(440, 320);
+  // Wide enough for the rows' texts, within a size that fits any screen.
+  const int last = list_->columnCount() - 1;
+  int width = 0;
+  for (int row = 0; row < list_->topLevelItemCount(); ++row)
+    width = std::max(width, fontMetrics().horizontalAdvance(list_->topLevelItem(row)->text(last)));
+  for (int column = 0; column < last; ++column) width += list_->columnWidth(column);
+  resize(std::clamp(width + 4 * gap, 440, 900), 320);
 }
 
 std::optional<int> ChoiceDialog::Chosen() const {

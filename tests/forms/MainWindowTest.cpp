@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, StartsAsDesigned) {
 
 // Every item's caption, hint and keys, and the state the enabling rule leaves
 // it in with no child window open (Close and the Window commands included).
-// Only the Edit commands have keys: the platform's standard ones.
+// Only the Edit commands have keys: the platform's standard ones, and Ctrl+K for Check Character.
 TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
   const MenuRow rows[] = {
       {"File1", "&File", "File related commands", true},
@@ -64,6 +64,8 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
       {"CutItem", "Cu&t", "Cut to clipboard", false, QKeySequence::Cut},
       {"CopyItem", "&Copy", "Copy to clipboard", false, QKeySequence::Copy},
       {"PasteItem", "&Paste", "Paste from clipboard", false, QKeySequence::Paste},
+      {"CheckCharacterItem", "Check &Character…", "Check the character against what the game expects", false,
+       QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_K)},
       {"Window1", "&Window", "Window related commands such as Tile and Cascade", true},
       {"WindowCascadeItem", "&Cascade", "Arrange windows to overlap", false},
       {"WindowTileItem", "&Tile", "Arrange windows without overlap", false},
@@ -91,7 +93,7 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
   EXPECT_EQ(fileMenu[2], main_->FileRecentMenu->Action());
   EXPECT_EQ(fileMenu[8], main_->N1->Action());
   const QList<QAction*> editMenu = main_->Edit1->SubMenu()->actions();
-  ASSERT_EQ(editMenu.size(), 6);
+  ASSERT_EQ(editMenu.size(), 8);
   EXPECT_EQ(editMenu[0], main_->UndoItem->Action());
   EXPECT_TRUE(editMenu[2]->isSeparator());
   EXPECT_EQ(editMenu[3], main_->CutItem->Action());

@@ -85,6 +85,28 @@ TEST_F(BackupsTest, TheTimeIsReadFromTheName) {
   EXPECT_EQ(backups[1].Time.toString("yyyy-MM-dd HH:mm:ss"), "2024-03-05 06:07:08");
 }
 
+TEST_F(BackupsTest, OnlyNamesOfOursAreBackups) {
+  const QString path = WriteFile("hero.d2s", {0});
+  QDir().mkdir(PathOf("backups"));
+  const QStringList ours{"hero.d2s.20240305-060708.bak", "hero.d2s.20240305-060708-12.bak"};
+  const QStringList others{"hero.d2s.20240305-060708-.bak", "hero.d2s.20240305-060708-x.bak",
+                           "hero.d2s.20240305_060708.bak",  "hero.d2s.2024030a-060708.bak",
+                           "hero.d2s.20240305-060708.bak2", "hero.d2s.20240305-0607089.bak",
+                           "hero.d2s2.20240305-060708.bak", "ero.d2s.20240305-060708.bak",
+                           "hero.d2s20240305-060708.bak",   ".hero.d2s.20240305-060708.bak.new"};
+  for (const QString& name : ours + others) WriteFile("backups/" + name, {1});
+  QDir().mkdir(PathOf("backups/hero.d2s.20240306-060708.bak"));  // a folder is no backup
+  QStringList listed;
+  for (const storage::Backup& backup : storage::ListBackups(path)) listed << QFileInfo(backup.Path).fileName();
+  EXPECT_EQ(listed, (QStringList{ours[1], ours[0]}));
+
+  // Pruning counts only ours: twenty kept, the others and the folder untouched.
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(SaveWithBackup(path, {static_cast<std::uint8_t>(i)}).Status, SaveStatus::Done);
+  EXPECT_EQ(storage::ListBackups(path).size(), 20u);
+  for (const QString& name : others) EXPECT_TRUE(QFile::exists(PathOf("backups/" + name))) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(PathOf("backups/hero.d2s.20240306-060708.bak")).isDir());
+}
+
 TEST_F(BackupsTest, NoBackupNoSave) {
   const QString path = WriteFile("hero.d2s", {1, 2, 3});
   WriteFile("backups", {});  // a file where the folder would go

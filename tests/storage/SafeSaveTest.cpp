@@ -270,4 +270,17 @@ TEST_F(SafeSaveTest, ChangedOnDiskComparesContent) {
   EXPECT_FALSE(storage::ChangedOnDisk(PathOf("gone.d2s"), Old)) << "nothing there to replace";
 }
 
+TEST_F(SafeSaveTest, ChangedOnDiskSeesEveryByteOfALargeFile) {
+  // Larger than the runs the check reads in, so a change in a later run counts too.
+  fixture::Bytes large(700'000);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  const QString path = WriteFile("hero.d2s", large);
+  EXPECT_FALSE(storage::ChangedOnDisk(path, large));
+  for (const std::size_t at : {std::size_t{0}, std::size_t{262'143}, std::size_t{262'144}, large.size() - 1}) {
+    fixture::Bytes other = large;
+    other[at] ^= 1;
+    EXPECT_TRUE(storage::ChangedOnDisk(path, other)) << "byte " << at;
+  }
+}
+
 }  // namespace
