@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$root/usr" >"$root/install.log" 2>&1 || { cat "$root/install.log"; fail "cmake --install"; }
 
 # The page, its NAME line, and a word its help gives.
-for case in "verdanex|in a window|--version" "verdanex-cli|from the shell|item import"; do
+for case in "verdanex|in a window|--new-instance" "verdanex-cli|from the shell|item import"; do
   IFS='|' read -r program name word <<<"$case"
   page=$root/usr/share/man/man1/$program.1
   [ -s "$page" ] || fail "$program.1 is not installed"
@@ -31,6 +31,8 @@ cases=(
   "verdanex-cli |show set item|"
   "verdanex-cli it|item|export"
   "verdanex-cli item im|import|"
+  "verdanex-cli help it|item|"
+  "verdanex-cli help item |import export|"
   "verdanex-cli set hero.d2s str|strength=|hero.d2s"
   "verdanex-cli set -o out.d2s hero.d2s gold.|gold.person= gold.stash=|"
   "verdanex-cli set hero.d2s --o|--output|"
