@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   nlohmann-json3-dev libcli11-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 

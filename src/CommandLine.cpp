@@ -48,6 +48,10 @@ StartRequest ReadCommandLine(int& argc, char** argv) {
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version."));
   parser.addOption(version);
+  const QCommandLineOption newInstance(QStringLiteral("new-instance"),
+                                       QStringLiteral("Start apart from a Verdanex already running on this display, "
+                                                      "instead of handing the files to it."));
+  parser.addOption(newInstance);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A character save (*.d2s) to open; give any number."),
                                QStringLiteral("[FILE…]"));
@@ -66,6 +70,7 @@ StartRequest ReadCommandLine(int& argc, char** argv) {
     return {0, {}};
   }
   StartRequest request;
+  request.NewInstance = parser.isSet(newInstance);
   for (const QString& file : parser.positionalArguments()) request.Files.append(QFileInfo(file).absoluteFilePath());
   return request;
 }

@@ -24,6 +24,14 @@ std::string FailureMessage(const CLI::App* app, const CLI::Error& error) {
   return "verdanex-cli: " + what + "\nRun with --help for more information.\n";
 }
 
+// "help COMMAND…" is "COMMAND… --help", as in git and cargo; "help" alone the tool's own help.
+std::vector<std::string> WithHelpWord(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.front() != "help") return arguments;
+  std::vector<std::string> asked(arguments.begin() + 1, arguments.end());
+  asked.push_back("--help");
+  return asked;
+}
+
 }  // namespace
 
 CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary, const char* details) {
@@ -62,7 +70,8 @@ int RunCli(const std::vector<std::string>& arguments, const Console& console) {
 
   try {
     // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    const std::vector<std::string> asked = WithHelpWord(arguments);
+    std::vector<std::string> reversed(asked.rbegin(), asked.rend());
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
     const int code = app.exit(error, console.Out, console.Err);

@@ -18,12 +18,17 @@ struct Arguments {
   std::string Place;
   std::string Item;
   std::string Output;
+  bool Replace = false;
 };
 
 // What was done, for the person.
 std::string Put(model::CharacterRecord& record, const Arguments& arguments, const Console& console) {
   const Place place = PlaceArgument(arguments.Place);
   const std::uint16_t countBefore = record.ItemCount;
+  // An item already there is lost by the import: only when asked for.
+  if (!arguments.Replace && ItemIndexAt(record, place))
+    throw CommandFailure(UsageError, PlaceText(place) + " holds an item already; --replace puts the new one in its "
+                                                         "place. Nothing was written.");
   try {
     const PutOutcome outcome = PutItem(record, place, ReadItem(arguments.Item, console));
     const std::string where = "put the item of " + ShownPath(arguments.Item) + " at " + PlaceText(place) +
@@ -74,7 +79,7 @@ Command AddItemImportCommand(CLI::App& item, const Console& console) {
   CLI::App* line =
       AddCommandLine(item, "import", "Put the item of an item file into a place of a save",
                      "Put the item of an item file into a place of a save, as the item editor's \"Load item into "
-                     "selected slot\" does: the item there is replaced unless it is gemmed, the new record goes last, "
+                     "selected slot\" does: an item there is replaced (with --replace, and unless it is gemmed), the new record goes last, "
                      "and an empty place raises ItemCount by one (never past 65535). Into a version-96 save goes a "
                      "*.d2i file, into a Resurrected save or shared stash a *.d2ritem file of the same file version, "
                      "each at a free place its size fits: the list's count, and the save's size and checksum or the "
@@ -87,6 +92,7 @@ Command AddItemImportCommand(CLI::App& item, const Console& console) {
       ->required();
   line->add_option("-o,--output", arguments->Output,
                    "the save to write (default: SAVE itself, backed up first; - for standard output)");
+  line->add_flag("--replace", arguments->Replace, "replace an item already at PLACE (without it, that is refused)");
   return {line, [arguments, &console] { return Run(*arguments, console); }};
 }
 

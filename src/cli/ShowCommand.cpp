@@ -74,6 +74,9 @@ void Show(const model::CharacterRecord& record, std::ostream& out) {
       << ", skill points: " << Optional(record.HasSkillPoints, record.SkillPoints) << "\n"
       << "Items: " << record.Items.size() << " records, item count " << record.ItemCount << " (" << ItemsByPlace(record)
       << ")\n";
+  // Each record by its index, as item export and import name its place.
+  for (std::size_t i = 0; i < record.Items.size(); ++i)
+    out << "  items[" << i << "]: " << LocationText(model::DecodeLocation(*record.Items[i])) << "\n";
 }
 
 Command AddShowCommand(CLI::App& app, const Console& console) {

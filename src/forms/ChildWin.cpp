@@ -33,6 +33,7 @@ TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
   WireItemEvents();
   WireReleaseEvents();
   WireHistoryEvents();
+  CreateDiskChangeBar();
   SetImage(model::CharacterRecord());
   DiskBytes = forms::StepOf(Image).Bytes;
   ShowReleaseControls();
@@ -87,6 +88,7 @@ void TMDIChild::FormCreate() {
   DiskBytes = model::ChunkedBytes(*bytes);
   LoadImage(*bytes);
   StartHistory();
+  WatchFile();
 }
 
 void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
@@ -200,6 +202,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   }
   FileName = path;
   SetCaption(path);
+  WatchFile();
   // The bytes written are what is on disk and the record's image: one
   // encoding serves the save, the mark and the history.
   model::RecordImage image = forms::StepOf(Image, bytes, &History.Current().Bytes);

@@ -21,6 +21,7 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "storage/FileWatch.h"
 #include "ui/Panel.h"
 #include "storage/SaveImage.h"
 
@@ -64,6 +65,14 @@ class TMDIChild : public ui::Form {
 
   // Reads FileName again (asking first when there are changes to lose).
   void Reload();
+  // Watches FileName for changes made on disk by another program (the game):
+  // read again at once when this window has no changes; otherwise the bar
+  // below asks, and typing goes on (ChildWinWatch.cpp).
+  void WatchFile();
+  void FileChangedOnDisk();
+  // Reads FileName again without asking: the changes here are given up, as
+  // one undoable step "Reload". False when the file could not be read.
+  bool ReloadDiscarding();
   // Lets the person choose one of the file's backups and loads it as unsaved changes.
   void LoadBackup();
   // The file's name without its folder, or the caption of a new window.
@@ -86,6 +95,7 @@ class TMDIChild : public ui::Form {
   // with the history's images.
   model::ChunkedBytes DiskBytes;
   TItemWindow* ItemEditWindow = nullptr;
+  storage::FileWatch DiskWatch;
   bool UpdatingActBoxes = false;
   bool UpdatingQuestBoxes = false;
   bool UpdatingStatusBoxes = false;
@@ -190,6 +200,14 @@ class TMDIChild : public ui::Form {
   ui::Button* CowButton;
   ui::Label* Label27;
 
+  // Along the bottom while the file changed on disk under changes made here.
+  ui::Panel* DiskChangeBar;
+  ui::Label* DiskChangeLabel;
+  ui::Button* DiskReloadButton;
+  ui::Button* DiskKeepButton;
+  void DiskReloadButtonClick();
+  void DiskKeepButtonClick();
+
   // Handlers, named after control and event.
   // Asks about unsaved changes: true when the window may close (nothing to
   // save, saved, or discarded); false when the person cancelled or the save failed.
@@ -235,6 +253,8 @@ class TMDIChild : public ui::Form {
   void HistoryChanged();
   // The record is on disk at FileName (the recent files follow).
   void Saved();
+  // Something to tell in the main window's status line.
+  void Notice(const QString& text);
 
  protected:
   void FormCreate() override;
@@ -260,6 +280,10 @@ class TMDIChild : public ui::Form {
   void WireItemEvents();
   void WireReleaseEvents();
   void WireHistoryEvents();
+  void CreateDiskChangeBar();
+  void ShowDiskChangeBar(bool shown);
+  // The file's bytes replace the record and are what changes count from.
+  void TakeFileBytes(std::span<const std::uint8_t> bytes);
   // Fills the controls from the record, in the designed order.
   void ShowRecord();
   // Replaces the image, and the view over it.
@@ -276,7 +300,7 @@ class TMDIChild : public ui::Form {
   // or written here: asks. True when the save may go ahead; `onDisk` then
   // holds what the file must still hold just before it is replaced (nothing
   // to hold for another file, or none at all).
-  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const;
+  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk);
   // The same, and an open item editor builds its places again: the records it knew are gone.
   void ShowLoadedRecord();
   // The history begins at the record as it is now.

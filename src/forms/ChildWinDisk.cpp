@@ -56,14 +56,11 @@ bool TMDIChild::FormCloseQuery() {
 void TMDIChild::Reload() {
   if (FileName.isEmpty()) {
     Prompts().Message(Caption() + " has not been saved yet, so there is no file to read again.", "Reload",
-                      ui::MessageIcon::None);
+                      ui::MessageIcon::Warning);
     return;
   }
   if (!MayDiscardChanges(*this, "read it again from disk")) return;
-  std::optional<std::vector<std::uint8_t>> bytes = forms::ReadSaveToEdit(FileName);
-  if (!bytes) return;
-  DiskBytes = model::ChunkedBytes(*bytes, &History.Current().Bytes);
-  LoadImage(*bytes);
+  ReloadDiscarding();
 }
 
 void TMDIChild::LoadBackup() {
@@ -73,7 +70,7 @@ void TMDIChild::LoadBackup() {
   if (backups.empty()) {
     Prompts().Message("There are no backups of " + ShownFileName() +
                           " yet. Each save keeps the file it replaces in a \"backups\" folder beside it.",
-                      caption, ui::MessageIcon::None);
+                      caption, ui::MessageIcon::Information);
     return;
   }
   ui::ListChoice choice{.Caption = caption,
@@ -92,16 +89,24 @@ void TMDIChild::LoadBackup() {
     LoadImage(*bytes);
 }
 
-bool TMDIChild::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const {
+bool TMDIChild::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) {
   if (FileName.isEmpty() || QFileInfo(path) != QFileInfo(FileName)) return true;
   storage::ReadResult now = storage::ReadWholeFile(path, storage::MaxSaveFileSize);
   if (now.Status == storage::ReadStatus::CannotOpen) return true;  // nothing there to replace
   if (now.Status == storage::ReadStatus::Ok) onDisk = std::move(now.Bytes);
   if (onDisk == DiskBytes) return true;
-  return Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
-                                                  "by the game. Save over it? The file on disk is kept as a backup "
-                                                  "first.",
-                        .Caption = "File changed on disk",
-                        .Buttons = {ui::Answer::Save, ui::Answer::Cancel},
-                        .Default = ui::Answer::Cancel}) == ui::Answer::Save;
+  switch (Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
+                                                   "by the game. Save over it? The file on disk is kept as a backup "
+                                                   "first. Reload reads it instead, discarding your changes.",
+                         .Caption = "File changed on disk",
+                         .Buttons = {ui::Answer::Save, ui::Answer::Reload, ui::Answer::Cancel},
+                         .Default = ui::Answer::Cancel})) {
+    case ui::Answer::Save:
+      return true;
+    case ui::Answer::Reload:
+      ReloadDiscarding();
+      return false;
+    default:
+      return false;
+  }
 }

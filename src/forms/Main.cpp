@@ -9,9 +9,13 @@
 #include "itemedit.h"
 #include "ui/Application.h"
 #include "ui/FileDrops.h"
+#include "ui/HandlersDone.h"
 #include "ui/Hint.h"
 
 namespace {
+
+// The main window's own caption; the active document's name goes before it.
+const QString ProgramCaption = QStringLiteral("Verdanex");
 
 const QString SaveFileFilter = "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*";
 
@@ -65,7 +69,7 @@ TMainForm::TMainForm()
     : OpenDialog(ui::DialogKind::Open, OpenDialogOptions, "CharacterOpen"),
       SaveDialog1(ui::DialogKind::Save, SaveDialogOptions, "CharacterSave") {
   Q_INIT_RESOURCE(ToolButtons);  // the pictures live in this static library
-  SetCaption("Verdanex");
+  SetCaption(ProgramCaption);
   SetDesignSize(516, 478);
   SetSystemSize();
 
@@ -178,6 +182,8 @@ void TMainForm::FormCreate() {
     UpdateMenuItems();
     ShowStatusHint();
   };
+  // Once the windows have brought their marks up to date after an action.
+  connect(&ui::AfterHandlers(), &ui::HandlersDone::Done, this, &TMainForm::UpdateTitle, Qt::QueuedConnection);
   UpdateMenuItems();
   // Another copy of the program may have used a file since.
   File1->OnPopup = [this] { UpdateRecentFilesMenu(); };
@@ -200,6 +206,14 @@ void TMainForm::UpdateMenuItems() {
     item->SetEnabled(hasChildren);
   for (ui::ToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn}) button->setEnabled(hasChildren);
   UpdateUndoItems();
+  UpdateTitle();
+}
+
+// "hero.d2s[*] — Verdanex": the document the commands act on, with its mark.
+void TMainForm::UpdateTitle() {
+  const TMDIChild* character = MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
+  SetCaption(character ? character->ShownFileName() + QStringLiteral("[*] — ") + ProgramCaption : ProgramCaption);
+  setWindowModified(character && character->isWindowModified());
 }
 
 namespace {
@@ -245,7 +259,11 @@ TMDIChild* TMainForm::NewCharacterWindow(const QString& path) {
   auto* window = MdiFrame->CreateChild<TMDIChild>(path);
   window->OnSaveAs = [this](TMDIChild& character) { return SaveCharacterAs(character); };
   connect(window, &TMDIChild::HistoryChanged, this, &TMainForm::UpdateMenuItems);
-  connect(window, &TMDIChild::Saved, this, [this, window] { RememberFile(window->FileName); });
+  connect(window, &TMDIChild::Notice, this, [this](const QString& text) { StatusBar->SetSimpleText(text); });
+  connect(window, &TMDIChild::Saved, this, [this, window] {
+    RememberFile(window->FileName);
+    UpdateTitle();
+  });
   return window;
 }
 

@@ -70,6 +70,7 @@ class TMainForm : public ui::Form {
 
   void ShowStatusHint();
   void UpdateMenuItems();
+  void UpdateTitle();
   // A character window for the file at `path`, captioned with the path;
   // nothing when the file could not be opened and the window went away.
   TMDIChild* CreateCharacterWindow(const QString& path);
@@ -80,6 +81,9 @@ class TMainForm : public ui::Form {
   // The same for the saves named on the command line: what is said about
   // each goes to standard error too.
   void OpenCommandLineFiles(const QStringList& paths);
+  // Shows the window in front of the others, as when another start of the
+  // program hands it files.
+  void BringToFront();
   // The character window of the file at `path`, or nothing.
   TMDIChild* WindowOfFile(const QString& path) const;
   // Save As for the window: the dialog, then the save. True when it was saved.

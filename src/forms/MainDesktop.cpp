@@ -28,10 +28,12 @@ void TMainForm::SetStandardShortcuts() {
     QKeySequence::StandardKey Key;
     QKeySequence Fallback;  // the keys GNOME and KDE use, where the platform has none
   } shortcuts[] = {
+      {FileNewItem, QKeySequence::New, {}},
       {FileOpenItem, QKeySequence::Open, {}},
       {FileCloseItem, QKeySequence::Close, {}},
       {FileSaveItem, QKeySequence::Save, {}},
       {FileSaveAsItem, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {FileReloadItem, QKeySequence::Refresh, QKeySequence(Qt::Key_F5)},
       {FileExitItem, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {UndoItem, QKeySequence::Undo, {}},
       {RedoItem, QKeySequence::Redo, {}},
@@ -50,6 +52,12 @@ void TMainForm::OpenFiles(const QStringList& paths) {
 void TMainForm::OpenCommandLineFiles(const QStringList& paths) {
   const ui::EchoedMessages toShell(stderr, QString::fromLatin1(app::Command));
   OpenFiles(paths);
+}
+
+void TMainForm::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 TMDIChild* TMainForm::WindowOfFile(const QString& path) const {
@@ -107,7 +115,7 @@ void TMainForm::RecentFileClick(const QString& path) {
   UpdateRecentFilesMenu();
   ui::Application().CurrentPrompts().Message(
       QStringLiteral("%1 is no longer there.\nIt has been taken off the recent files.").arg(path), "Recent files",
-      ui::MessageIcon::None);
+      ui::MessageIcon::Warning);
 }
 
 void TMainForm::ClearRecentFilesClick() {
@@ -119,7 +127,7 @@ void TMainForm::HelpAboutItemClick() {
   const QString text = QStringLiteral("%1 %2\n%3.\n\nLicense: %4 (%5).\nRunning on Qt %6.")
                            .arg(app::Name, app::Version, app::Description, app::License, app::LicenseName,
                                 QString::fromLatin1(qVersion()));
-  ui::Application().CurrentPrompts().Message(text, QStringLiteral("About %1").arg(app::Name), ui::MessageIcon::None);
+  ui::Application().CurrentPrompts().Message(text, QStringLiteral("About %1").arg(app::Name), ui::MessageIcon::Information);
 }
 
 void TMainForm::HelpAboutQtItemClick() { QApplication::aboutQt(); }

@@ -12,8 +12,10 @@
 namespace forms {
 namespace {
 
-void Tell(const QString& text, const QString& caption) {
-  ui::Application().CurrentPrompts().Message(text, caption, ui::MessageIcon::None);
+// A refusal added since the first release has the warning icon; that
+// release's own boxes have none.
+void Tell(const QString& text, const QString& caption, ui::MessageIcon icon = ui::MessageIcon::Warning) {
+  ui::Application().CurrentPrompts().Message(text, caption, icon);
 }
 
 QString Bytes(qint64 count) { return QLocale(QLocale::English).toString(count) + " bytes"; }
@@ -45,7 +47,7 @@ std::optional<std::vector<std::uint8_t>> ReadSaveToEdit(const QString& path) {
     case storage::ReadStatus::CannotOpen:
     case storage::ReadStatus::ReadError:
       // The first words as they always were, then which file and why.
-      Tell(QString("Failed to open file %1: %2.").arg(path, save.Reason), "Error");
+      Tell(QString("Failed to open file %1: %2.").arg(path, save.Reason), "Error", ui::MessageIcon::None);
       return std::nullopt;
   }
 
@@ -87,7 +89,7 @@ std::unique_ptr<model::DiabloItem> ReadItemToLoad(const QString& path) {
     case storage::ReadStatus::ReadError:
       break;
   }
-  Tell("Error opening file", "Error opening file");
+  Tell("Error opening file", "Error opening file", ui::MessageIcon::None);
   return nullptr;
 }
 

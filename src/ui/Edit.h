@@ -33,6 +33,9 @@ class Edit : public QLineEdit {
   bool Commit();
   // Whether the edit holds a text that OnExit refused.
   bool Refused() const { return refused_; }
+  // Whether it shows a text the program did not set: typed and not yet
+  // committed, or refused.
+  bool Pending() const { return refused_ || text() != storedText_; }
 
   Handler OnChange;
   Handler OnExit;

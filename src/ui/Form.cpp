@@ -123,6 +123,12 @@ Edit* RefusedEntryOf(const Form& form) {
 
 bool Form::HoldsRefusedEntry() const { return RefusedEntryOf(*this) != nullptr; }
 
+bool Form::HoldsPendingEntry() const {
+  for (const Edit* edit : findChildren<Edit*>())
+    if (edit->Pending()) return true;
+  return false;
+}
+
 bool Form::CommitRefusedEntry() {
   Edit* edit = RefusedEntryOf(*this);
   if (!edit || edit->Commit()) return true;

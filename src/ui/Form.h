@@ -49,6 +49,8 @@ class Form : public QWidget {
   bool CommitActiveControl();
   // Whether an edit of the form holds a text its OnExit refused (Edit::Refused).
   bool HoldsRefusedEntry() const;
+  // Whether an edit of the form shows a text being typed (Edit::Pending).
+  bool HoldsPendingEntry() const;
   // Commits such an edit again, focused or not, as text still being typed;
   // false when it is refused again (reported; the focus is back in it).
   bool CommitRefusedEntry();

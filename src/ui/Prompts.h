@@ -8,7 +8,9 @@
 
 namespace ui {
 
-enum class MessageIcon { None, Stop };
+// None for the first release's own boxes; the standard icons for those added
+// since: Warning for a refusal, Information for what is only told.
+enum class MessageIcon { None, Stop, Warning, Information };
 
 enum class DialogKind { Open, Save };
 
@@ -26,7 +28,7 @@ struct FileDialogOptions {
 };
 
 // The buttons a question can offer; each is shown with its accelerator letter.
-enum class Answer { Yes, No, Save, Discard, Cancel };
+enum class Answer { Yes, No, Save, Discard, Reload, Cancel };
 
 struct Question {
   QString Text;

@@ -65,8 +65,24 @@ std::optional<QString> CompleteChosenPath(DialogKind kind, const FileDialogOptio
   return completed;
 }
 
+namespace {
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop:
+      return QMessageBox::Critical;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
 void QtPrompts::Message(const QString& text, const QString& caption, MessageIcon icon) {
-  QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
+  QMessageBox box(BoxIcon(icon), caption, text,
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -82,7 +98,7 @@ struct AnswerButton {
 constexpr AnswerButton AnswerButtons[] = {
     {Answer::Yes, "&Yes", QMessageBox::YesRole},          {Answer::No, "&No", QMessageBox::NoRole},
     {Answer::Save, "&Save", QMessageBox::AcceptRole},     {Answer::Discard, "&Discard", QMessageBox::DestructiveRole},
-    {Answer::Cancel, "&Cancel", QMessageBox::RejectRole},
+    {Answer::Reload, "&Reload", QMessageBox::ResetRole},    {Answer::Cancel, "&Cancel", QMessageBox::RejectRole},
 };
 
 const AnswerButton& ButtonOf(Answer answer) {

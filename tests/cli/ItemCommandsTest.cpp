@@ -55,10 +55,25 @@ TEST_F(ItemCommands, ImportIntoAnEmptyPlaceAppendsAndCounts) {
   ASSERT_EQ(BackupsOf("a.d2s").size(), 1u);
 }
 
+// An item already at the place would be lost: only --replace puts the new one there.
+TEST_F(ItemCommands, ImportOverAnItemIsRefusedWithoutReplace) {
+  const std::string save = WriteFile("a.d2s", Sample());
+  const std::string item = WriteFile("new.item", fixture::ItemFile(Item(9).Record(), 0, 0, ""));
+  const Outcome imported = Shell({"item", "import", save, "equipped:firstRing", item});
+  EXPECT_EQ(imported.Code, 2);
+  EXPECT_EQ(imported.Out, "");
+  EXPECT_EQ(imported.Err,
+            "verdanex-cli: equipped:firstRing holds an item already; --replace puts the new one in its place. Nothing "
+            "was written.\n");
+  EXPECT_EQ(ReadFile(save), Sample());
+  EXPECT_TRUE(BackupsOf("a.d2s").empty());
+}
+
 TEST_F(ItemCommands, ImportOverAnItemReplacesItAndPutsTheNewOneLast) {
   const std::string save = WriteFile("a.d2s", Sample());
   const std::string item = WriteFile("new.item", fixture::ItemFile(Item(9).Record(), 0, 0, ""));
-  const Outcome imported = Shell({"item", "import", save, "equipped:firstRing", item, "-o", PathOf("b.d2s")});
+  const Outcome imported =
+      Shell({"item", "import", save, "equipped:firstRing", item, "--replace", "-o", PathOf("b.d2s")});
   EXPECT_EQ(imported.Code, 0) << imported.Err;
   EXPECT_EQ(imported.Out, "put the item of " + item + " at equipped:firstRing as items[2], replacing the item there\n");
   const Bytes after = ReadFile(PathOf("b.d2s"));
@@ -71,7 +86,7 @@ TEST_F(ItemCommands, ImportOverAnItemReplacesItAndPutsTheNewOneLast) {
 TEST_F(ItemCommands, ImportOverAGemmedItemIsRefusedAndWritesNothing) {
   const std::string save = WriteFile("a.d2s", Sample());
   const std::string item = WriteFile("new.item", fixture::ItemFile(Item(9).Record(), 0, 0, ""));
-  const Outcome imported = Shell({"item", "import", save, "inventory:3,1", item});
+  const Outcome imported = Shell({"item", "import", save, "inventory:3,1", item, "--replace"});
   EXPECT_EQ(imported.Code, 2);
   EXPECT_EQ(imported.Err,
             "verdanex-cli: The selected item is gemmed.  Gemmed items cannot currently be moved/removed. Nothing was "

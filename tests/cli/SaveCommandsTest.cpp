@@ -41,6 +41,11 @@ TEST_F(SaveCommands, ShowSummarisesTheCharacter) {
                            "socket 0, outside every place 1)"),
             std::string::npos)
       << shown.Out;
+  // Then each record with its place, the one outside every place too.
+  const std::size_t listed = shown.Out.find("  items[0]: ");
+  ASSERT_NE(listed, std::string::npos) << shown.Out;
+  EXPECT_EQ(shown.Out.substr(listed),
+            "  items[0]: inventory:3,1\n  items[1]: equipped:head\n  items[2]: stash cell 9,0\n");
 }
 
 TEST_F(SaveCommands, ShowReadsStandardInput) {

@@ -16,6 +16,14 @@ TEST_P(Help, IsPrintedOnStandardOutput) {
   EXPECT_EQ(help.Code, 0);
   EXPECT_EQ(help.Err, "");
   EXPECT_NE(help.Out.find("Usage:"), std::string::npos) << help.Out;
+
+  // "help COMMAND" says the same.
+  std::vector<std::string> asked{"help"};
+  asked.insert(asked.end(), GetParam().begin(), GetParam().end());
+  const Outcome word = Shell(asked);
+  EXPECT_EQ(word.Code, 0);
+  EXPECT_EQ(word.Err, "");
+  EXPECT_EQ(word.Out, help.Out);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, Help,

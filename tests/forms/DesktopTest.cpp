@@ -97,6 +97,40 @@ TEST_F(DesktopTest, TheStandardKeysRunTheFileCommands) {
   EXPECT_TRUE(main.isNull()) << "the program ends with its main window";
 }
 
+// The title names the document the commands act on, with its mark; Ctrl+N
+// and F5 are New and Reload.
+TEST_F(DesktopTest, TheTitleNamesTheActiveDocumentAndItsMark) {
+  EXPECT_EQ(main_->windowTitle(), "Verdanex");
+  TMDIChild* hero = Open(Save("hero.d2s", "Kashya"));
+  const QString strength = hero->StrengthEdit->Text();
+  EXPECT_EQ(main_->windowTitle(), "hero.d2s[*] — Verdanex");
+  EXPECT_FALSE(main_->isWindowModified());
+  uitest::CommitText(hero->StrengthEdit, "40");
+  uitest::ProcessEvents();
+  EXPECT_TRUE(main_->isWindowModified());
+
+  PressKeysOf(main_->FileNewItem);
+  EXPECT_EQ(main_->windowTitle(), "JohnDoe[*] — Verdanex");
+  EXPECT_FALSE(main_->isWindowModified());
+
+  main_->MdiFrame->BringToFront(hero);
+  EXPECT_EQ(main_->windowTitle(), "hero.d2s[*] — Verdanex");
+  EXPECT_TRUE(main_->isWindowModified());
+  Prompts().AnswerNextQuestion(ui::Answer::Discard);
+  PressKeysOf(main_->FileReloadItem);
+  EXPECT_EQ(hero->StrengthEdit->Text(), strength);
+  uitest::ProcessEvents();
+  EXPECT_FALSE(main_->isWindowModified());
+
+  Prompts().AnswerNextQuestion(ui::Answer::Discard);
+  main_->FileCloseItemClick();
+  uitest::ProcessEvents();
+  main_->FileCloseItemClick();
+  uitest::ProcessEvents();
+  EXPECT_EQ(ChildCount(), 0);
+  EXPECT_EQ(main_->windowTitle(), "Verdanex");
+}
+
 TEST_F(DesktopTest, FilesGivenAtStartOpenInTurnAndOneThatFailsStopsNone) {
   const QString first = Save("first.d2s", "First");
   const QString second = Save("second.d2s", "Second");
@@ -209,7 +243,8 @@ TEST_F(DesktopTest, ChoosingARecentFileOpensItAndAMissingOneIsTakenOffWithAMessa
 
   uitest::Trigger(RecentItem(2)->Action());
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], gone + " is no longer there.\nIt has been taken off the recent files.", "Recent files");
+  ExpectMessage(Messages()[0], gone + " is no longer there.\nIt has been taken off the recent files.", "Recent files",
+                ui::MessageIcon::Warning);
   EXPECT_EQ(ChildCount(), 1);
   EXPECT_EQ(forms::RecentFiles(), QStringList{kept});
   EXPECT_EQ(RecentCaptions(), (QStringList{"&1 " + kept, "-", "&Clear list"}));
@@ -256,7 +291,7 @@ TEST_F(DesktopTest, AboutNamesTheProgramItsVersionAndLicenseAndQt) {
                         "License: GPL-3.0-or-later (GNU General Public License, version 3 or later).\n"
                         "Running on Qt %2.")
                     .arg(app::Version, qVersion()),
-                "About Verdanex");
+                "About Verdanex", ui::MessageIcon::Information);
 
   bool shown = false;
   uitest::WhenShown<QMessageBox>([&](QMessageBox& box) {

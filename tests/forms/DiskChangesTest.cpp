@@ -16,7 +16,7 @@ namespace {
 
 const QString ChangedOnDiskText =
     "hero.d2s changed on disk since this window read or saved it, perhaps by the game. Save over it? The file on disk "
-    "is kept as a backup first.";
+    "is kept as a backup first. Reload reads it instead, discarding your changes.";
 
 class DiskChangesTest : public MainWindowTest {
  protected:
@@ -140,7 +140,7 @@ TEST_F(DiskChangesTest, WithoutBackupsTheListIsNotShown) {
     ExpectMessage(Messages()[0],
                   "There are no backups of " + c.Name +
                       " yet. Each save keeps the file it replaces in a \"backups\" folder beside it.",
-                  "Backups of " + c.Name);
+                  "Backups of " + c.Name, ui::MessageIcon::Information);
   }
 }
 
@@ -215,7 +215,7 @@ TEST_F(DiskChangesTest, ASaveOverAFileChangedOnDiskAsksFirst) {
   const ui::Question& asked = Prompts().Questions[0];
   EXPECT_EQ(asked.Text, ChangedOnDiskText);
   EXPECT_EQ(asked.Caption, "File changed on disk");
-  EXPECT_EQ(asked.Buttons, (std::vector{ui::Answer::Save, ui::Answer::Cancel}));
+  EXPECT_EQ(asked.Buttons, (std::vector{ui::Answer::Save, ui::Answer::Reload, ui::Answer::Cancel}));
   EXPECT_EQ(asked.Default, ui::Answer::Cancel);
   EXPECT_EQ(ReadFile(path), WithStrength(50));
   EXPECT_TRUE(window->Modified());
@@ -228,6 +228,20 @@ TEST_F(DiskChangesTest, ASaveOverAFileChangedOnDiskAsksFirst) {
   Save();
   EXPECT_EQ(Prompts().Questions.size(), 2u) << "what this window wrote is no change on disk";
   EXPECT_TRUE(Messages().empty());
+
+  // Reload reads the game's file instead, saves nothing, and can be undone.
+  uitest::CommitText(window->StrengthEdit, "4");
+  WriteFile("hero.d2s", WithStrength(60));
+  Prompts().AnswerNextQuestion(ui::Answer::Reload);
+  Save();
+  EXPECT_EQ(Prompts().Questions.size(), 3u);
+  EXPECT_EQ(ReadFile(path), WithStrength(60));
+  EXPECT_EQ(window->StrengthEdit->Text(), "60");
+  EXPECT_FALSE(window->Modified());
+  EXPECT_EQ(window->History.UndoName(), "Reload");
+  uitest::Trigger(main_->UndoItem->Action());
+  EXPECT_EQ(window->StrengthEdit->Text(), "4");
+  EXPECT_TRUE(window->Modified());
 }
 
 // Two windows of one file (the second saved as the first one's file): the
@@ -288,7 +302,8 @@ TEST_F(DiskChangesTest, ReloadReadsTheFileAgainAfterAskingAboutChanges) {
   New();
   Reload();
   ASSERT_EQ(Messages().size(), 1u);
-  ExpectMessage(Messages()[0], "JohnDoe has not been saved yet, so there is no file to read again.", "Reload");
+  ExpectMessage(Messages()[0], "JohnDoe has not been saved yet, so there is no file to read again.", "Reload",
+                ui::MessageIcon::Warning);
 }
 
 // The disk does not confirm the new file: the report, and the window still

@@ -47,14 +47,15 @@ TEST_F(MainWindowTest, StartsAsDesigned) {
 TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
   const MenuRow rows[] = {
       {"File1", "&File", "File related commands", true},
-      {"FileNewItem", "&New", "Create a new file", true},
+      {"FileNewItem", "&New", "Create a new file", true, QKeySequence::New},
       {"FileOpenItem", "&Open", "Open an existing file", true, QKeySequence::Open},
       {"FileRecentMenu", "Recent &Files", "Open a save used lately", false},
       {"FileCloseItem", "&Close", "Close current file", false, QKeySequence::Close},
       {"FileSaveItem", "&Save", "Save current file", false, QKeySequence::Save},
       {"FileSaveAsItem", "Save &As...", "Save current file as...", false, QKeySequence::SaveAs,
        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {"FileReloadItem", "&Reload", "Read the current file again from disk", false},
+      {"FileReloadItem", "&Reload", "Read the current file again from disk", false, QKeySequence::Refresh,
+       QKeySequence(Qt::Key_F5)},
       {"FileBackupsItem", "&Backups…", "Load a backup of the current file", false},
       {"FileExitItem", "E&xit", "Exit the application", true, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
       {"Edit1", "&Edit", "", true},

@@ -33,6 +33,7 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
     QString path;
     QString text;
     QString caption;
+    ui::MessageIcon icon = ui::MessageIcon::Warning;  // the refusals added since the first release
   };
   // Storage says why it reads no image of the file.
   const auto refused = [this](std::uint32_t version, const QString& reason) {
@@ -46,10 +47,11 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
       // the first release's layout under a later version
       refused(96, "No stats tag \"gf\" at byte 765."),
       {"a FIFO with no writer", Fifo("pipe.d2s"), "Failed to open file " + PathOf("pipe.d2s") + ": it is not a regular file.",
-       "Error"},
-      {"a device", "/dev/zero", "Failed to open file /dev/zero: it is not a regular file.", "Error"},
+       "Error", ui::MessageIcon::None},
+      {"a device", "/dev/zero", "Failed to open file /dev/zero: it is not a regular file.", "Error",
+       ui::MessageIcon::None},
       {"a read error", "/proc/self/mem", "Failed to open file /proc/self/mem: reading it failed (Input/output error).",
-       "Error"},
+       "Error", ui::MessageIcon::None},
       {"one byte past the largest save", huge,
        huge + " is 1,770,137 bytes, too large to be a character save (at most 1,770,136 bytes). It was not opened.",
        "File too large"},
@@ -59,7 +61,7 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
     Prompts().Messages.clear();
     Open(c.path);
     ASSERT_EQ(Messages().size(), 1u);
-    ExpectMessage(Messages()[0], c.text, c.caption);
+    ExpectMessage(Messages()[0], c.text, c.caption, c.icon);
     EXPECT_TRUE(Prompts().Questions.empty());
     EXPECT_EQ(ChildCount(), 0);
   }

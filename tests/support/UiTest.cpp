@@ -25,10 +25,10 @@ void UiTest::TearDown() {
   ui::Application().SetHint(QString());
 }
 
-void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption) {
+void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption, ui::MessageIcon icon) {
   EXPECT_EQ(message.Text, text);
   EXPECT_EQ(message.Caption, caption);
-  EXPECT_EQ(message.Icon, ui::MessageIcon::None);
+  EXPECT_EQ(message.Icon, icon);
 }
 
 void ExpectConversionReport(const ui::ShownMessage& message, const QString& text) {

@@ -33,8 +33,10 @@ class UiTest : public testing::Test {
 // the screenshot program drives the windows with too.
 using namespace person;
 
-// A message box of the program itself: text, caption, OK, no icon.
-void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption);
+// A message box of the program itself: text, caption, OK, and no icon (the
+// first release's boxes) or the standard one of its kind (those added since).
+void ExpectMessage(const ui::ShownMessage& message, const QString& text, const QString& caption,
+                   ui::MessageIcon icon = ui::MessageIcon::None);
 // The form layer's report of a rejected text: message, full stop, title, stop icon.
 void ExpectConversionReport(const ui::ShownMessage& message, const QString& text);
 // A file dialog shown with exactly these options.

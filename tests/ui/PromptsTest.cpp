@@ -106,7 +106,9 @@ TEST_F(PromptsTest, TheQtMessageBoxShowsTextCaptionIconAndOnlyOk) {
     ui::MessageIcon icon;
     QMessageBox::Icon shown;
   };
-  for (const Case c : {Case{ui::MessageIcon::None, QMessageBox::NoIcon}, Case{ui::MessageIcon::Stop, QMessageBox::Critical}}) {
+  for (const Case c : {Case{ui::MessageIcon::None, QMessageBox::NoIcon}, Case{ui::MessageIcon::Stop, QMessageBox::Critical},
+                       Case{ui::MessageIcon::Warning, QMessageBox::Warning},
+                       Case{ui::MessageIcon::Information, QMessageBox::Information}}) {
     bool seen = false;
     uitest::WhenShown<QMessageBox>([&](QMessageBox& box) {
       seen = true;
