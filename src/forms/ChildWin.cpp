@@ -17,6 +17,7 @@
 #include "storage/SafeSave.h"
 #include "storage/SaveLock.h"
 #include "ui/Application.h"
+#include "ui/Events.h"
 #include "ui/HandlersDone.h"
 
 TMDIChild::TMDIChild(const QString& fileName) : FileName(fileName) {
@@ -58,7 +59,7 @@ void TMDIChild::SetImage(storage::SaveImage image) {
 }
 
 void TMDIChild::RecordChanged() {
-  if (IsClosing()) return;
+  if (IsClosing() || std::exchange(SavedStepIsNewest, false)) return;
   // One image of the record serves the mark and the history. It shares with
   // the newest step every chunk that did not change; a record that did not
   // change at all is compared with it, not encoded.
@@ -209,6 +210,8 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   MarkAndTakeStep(std::move(image));
   // Undo goes back to what is on disk now, and on past it.
   History.Seal();
+  // A save is the last thing its action does to the record.
+  SavedStepIsNewest = ui::InAction();
   emit Saved();
   return true;
 }

@@ -317,5 +317,8 @@ class TMDIChild : public ui::Form {
   void MendFindings(const std::vector<model::CheckFinding>& findings);
   // While a restored image is shown, showing it must not write it.
   bool RestoringRecord = false;
+  // A save in a person's action took the newest step from the very bytes it
+  // wrote; the look at the record when that action ends has nothing to find.
+  bool SavedStepIsNewest = false;
   std::unique_ptr<model::Character> character_;
 };

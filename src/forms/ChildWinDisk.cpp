@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "ChangedOnDisk.h"
 #include "ChildWin.h"
 #include "OpenChecks.h"
 #include "storage/Backups.h"
@@ -90,11 +91,7 @@ void TMDIChild::LoadBackup() {
 }
 
 bool TMDIChild::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) {
-  if (FileName.isEmpty() || QFileInfo(path) != QFileInfo(FileName)) return true;
-  storage::ReadResult now = storage::ReadWholeFile(path, storage::MaxSaveFileSize);
-  if (now.Status == storage::ReadStatus::CannotOpen) return true;  // nothing there to replace
-  if (now.Status == storage::ReadStatus::Ok) onDisk = std::move(now.Bytes);
-  if (onDisk == DiskBytes) return true;
+  if (!forms::ChangedSinceRead(path, FileName, DiskBytes, onDisk)) return true;
   switch (Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
                                                    "by the game. Save over it? The file on disk is kept as a backup "
                                                    "first. Reload reads it instead, discarding your changes.",

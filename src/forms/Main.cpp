@@ -30,6 +30,11 @@ const ui::FileDialogOptions OpenDialogOptions{.Title = "Select character save fi
 const ui::FileDialogOptions SaveDialogOptions{
     .Title = "Save character as...", .Filter = SaveFileFilter, .DefaultExt = "d2s", .OverwritePrompt = true};
 
+const ui::FileDialogOptions StashSaveDialogOptions{.Title = "Save shared stash as",
+                                                   .Filter = "Shared stashes (*.d2i)|*.d2i|All files (*.*)|*.*",
+                                                   .DefaultExt = "d2i",
+                                                   .OverwritePrompt = true};
+
 // The disabled look of a tool picture: its dark pixels in grey, each with a
 // white shadow one pixel down and right, as if pressed into the panel.
 QPixmap Greyed(const QPixmap& normal) {
@@ -67,7 +72,8 @@ ui::MenuItem* NewCommand(ui::MenuItem* menu, const char* name, const QString& ca
 
 TMainForm::TMainForm()
     : OpenDialog(ui::DialogKind::Open, OpenDialogOptions, "CharacterOpen"),
-      SaveDialog1(ui::DialogKind::Save, SaveDialogOptions, "CharacterSave") {
+      SaveDialog1(ui::DialogKind::Save, SaveDialogOptions, "CharacterSave"),
+      StashSaveDialog(ui::DialogKind::Save, StashSaveDialogOptions, "StashSave") {
   Q_INIT_RESOURCE(ToolButtons);  // the pictures live in this static library
   SetCaption(ProgramCaption);
   SetDesignSize(516, 478);
@@ -296,7 +302,12 @@ void TMainForm::FileSaveItemClick() {
 }
 
 void TMainForm::FileSaveAsItemClick() {
-  if (TMDIChild* character = ActiveCharacterWindow()) SaveCharacterAs(*character);
+  if (TStashForm* stash = ActiveStashWindow()) {
+    StashSaveDialog.SetFileName(stash->FileName);
+    if (StashSaveDialog.Execute()) stash->Save(StashSaveDialog.FileName());
+  } else if (TMDIChild* character = ActiveCharacterWindow()) {
+    SaveCharacterAs(*character);
+  }
 }
 
 bool TMainForm::SaveCharacterAs(TMDIChild& window) {

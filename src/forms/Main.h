@@ -67,6 +67,7 @@ class TMainForm : public ui::Form {
 
   ui::FileDialog OpenDialog;
   ui::FileDialog SaveDialog1;
+  ui::FileDialog StashSaveDialog;
 
   void ShowStatusHint();
   void UpdateMenuItems();

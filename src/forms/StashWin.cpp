@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 
+#include "ChangedOnDisk.h"
 #include "SaveFailures.h"
 #include "model/items/SharedStash.h"
 #include "storage/FileReading.h"
 #include "storage/SafeSave.h"
+#include "storage/SaveLock.h"
 #include "storage/SaveIdentity.h"
 #include "ui/Application.h"
 
@@ -53,13 +55,35 @@ void TStashForm::StoreItemLists(const model::items::ItemLists& lists, const QStr
 
 void TStashForm::ShowCaption() { SetCaption(FileName); }
 
-bool TStashForm::Save() {
+// Another program's write since this window read the file is asked about first.
+bool TStashForm::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const {
+  if (!forms::ChangedSinceRead(path, FileName, DiskBytes, onDisk)) return true;
+  return Prompts().Ask({.Text = ItemFileName() + " changed on disk since this window read or saved it, perhaps by "
+                                                 "the game. Save over it? The file on disk is kept as a backup first.",
+                        .Caption = "Stash changed on disk",
+                        .Buttons = {ui::Answer::Save, ui::Answer::Cancel},
+                        .Default = ui::Answer::Cancel}) == ui::Answer::Save;
+}
+
+bool TStashForm::Save(const QString& path) {
   if (!CommitActiveControl()) return false;
-  const storage::SaveOutcome outcome = storage::SaveBytes(FileName, Bytes, {.KeepBackup = true});
-  if (const std::optional<QString> failure = forms::CharacterSaveFailure(outcome, FileName)) {
+  const QString target = path.isEmpty() ? FileName : path;
+  const storage::SaveLock lock(target);
+  if (lock.Result() == storage::SaveLock::State::Busy) {
+    Prompts().Message(forms::LockedFailure(target), "Error saving the stash", ui::MessageIcon::None);
+    return false;
+  }
+  std::optional<std::vector<std::uint8_t>> onDisk;
+  if (!MayReplaceFile(target, onDisk)) return false;
+  storage::SaveOptions options{.KeepBackup = true};
+  if (onDisk) options.Unchanged = storage::OnDisk{true, *onDisk};
+  const storage::SaveOutcome outcome = storage::SaveBytes(target, Bytes, options);
+  if (const std::optional<QString> failure = forms::CharacterSaveFailure(outcome, target)) {
     Prompts().Message(*failure, "Error saving the stash", ui::MessageIcon::None);
     return false;
   }
+  FileName = target;
+  ShowCaption();
   DiskBytes = Bytes;
   History.Seal();
   SetModifiedMark(false);

@@ -5,6 +5,7 @@
 // history, its backups and its modified mark, apart from every character's.
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ItemDocument.h"
@@ -24,9 +25,11 @@ class TStashForm : public TLaterItemEditForm, public forms::ItemDocument {
   model::items::ItemListsRead ReadItemLists() const override;
   void StoreItemLists(const model::items::ItemLists& lists, const QString& step) override;
 
-  // Writes the stash to its file, the file replaced kept as a backup first.
-  // Shows a failure and returns false after it.
-  bool Save();
+  // Writes the stash to `path` (its own file when empty), the file replaced
+  // kept as a backup first, under the lock every writer of ours takes; a file
+  // changed on disk since it was read is asked about first. Shows a failure
+  // and returns false after it.
+  bool Save(const QString& path = {});
   bool Modified() const { return Bytes != DiskBytes; }
   void Undo();
   void Redo();
@@ -46,4 +49,5 @@ class TStashForm : public TLaterItemEditForm, public forms::ItemDocument {
 
  private:
   void Restore(const model::RecordImage& image);
+  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const;
 };

@@ -32,6 +32,8 @@ bool Fire(const QObject* source, const Handler& handler) {
   return RunReporting(handler);
 }
 
+bool InAction() { return running > 0; }
+
 bool RunReporting(const Handler& handler) {
   try {
     handler();

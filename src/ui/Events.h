@@ -16,6 +16,8 @@ bool Fire(const Handler& handler);
 bool Fire(const QObject* source, const Handler& handler);
 // The same, but it ends no person's action (see FireDrawing).
 bool RunReporting(const Handler& handler);
+// True while a handler of a person's action runs: AfterHandlers() is still to come.
+bool InAction();
 
 template <typename... Args>
 bool Fire(const std::function<void(Args...)>& handler, Args... args) {

@@ -105,6 +105,35 @@ TEST_F(StashWindowTest, ClosingTheProgramAsksAboutAModifiedStash) {
   EXPECT_EQ(model::items::StashGold(saved.Lists->Lists[1]), 77u);
 }
 
+// The game writes the stash while the window has changes: the save asks, and
+// Cancel leaves the game's bytes; Save As writes elsewhere and the window follows.
+TEST_F(StashWindowTest, ASaveAsksOverAStashTheGameWroteAndSaveAsMovesTheWindowToItsNewFile) {
+  TStashForm* stash = OpenStash(BuiltStash());
+  ASSERT_NE(stash, nullptr);
+  uitest::CommitText(stash->GoldEdits[1], "77");
+  fixture::Bytes game = BuiltStash();
+  game.back() ^= 1;
+  WriteFile("shared.d2i", game);
+
+  Prompts().AnswerNextQuestion(ui::Answer::Cancel);
+  uitest::PressKey(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(Prompts().Questions.size(), 1u);
+  EXPECT_EQ(Prompts().Questions[0].Caption, "Stash changed on disk");
+  EXPECT_EQ(ReadFile(PathOf("shared.d2i")), game);
+  EXPECT_TRUE(stash->Modified());
+
+  Prompts().AnswerNextDialog(PathOf("copy.d2i"));
+  uitest::Trigger(main_->FileSaveAsItem->Action());
+  EXPECT_EQ(ReadFile(PathOf("shared.d2i")), game);
+  const model::items::ItemListsRead saved = model::items::ReadSharedStash(ReadFile(PathOf("copy.d2i")));
+  ASSERT_TRUE(saved.Lists);
+  EXPECT_EQ(model::items::StashGold(saved.Lists->Lists[1]), 77u);
+  EXPECT_EQ(stash->FileName, PathOf("copy.d2i"));
+  EXPECT_FALSE(stash->Modified());
+  EXPECT_EQ(Prompts().Questions.size(), 1u);
+  EXPECT_TRUE(Messages().empty());
+}
+
 namespace {
 
 // A Resurrected expansion character of the stash's file version with a key in its inventory at 0,0.

@@ -101,3 +101,27 @@ TEST_F(UnsavedChangesTest, ReturnCommitsTheTypedValueAndKeepsTheFocus) {
   ExpectConversionReport(Messages()[0], "'x' is not a valid integer value.");
   EXPECT_EQ(window->Record().Get(model::Header::Strength), 77);
 }
+
+TEST_F(UnsavedChangesTest, TheFirstEditAfterASaveMarksTheWindow) {
+  // A save through the menu and one called from code (no person's action
+  // around it): either way the next edit is seen, and undo goes back to the save.
+  const struct {
+    const char* Name;
+    bool ThroughMenu;
+  } cases[] = {{"File > Save", true}, {"a save called from code", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = WriteFile("hero.d2s", SaveFile().Dword(fixture::Strength, 25).Build());
+    TMDIChild* window = Open(path);
+    uitest::CommitText(window->StrengthEdit, "30");
+    if (c.ThroughMenu) Save();
+    else ASSERT_TRUE(window->SaveCharacterData({}));
+    ExpectMarked(window, false);
+    uitest::CommitText(window->StrengthEdit, "31");
+    ExpectMarked(window, true);
+    uitest::Trigger(main_->UndoItem->Action());
+    EXPECT_EQ(window->StrengthEdit->Text(), "30");
+    ExpectMarked(window, false);
+    window->Close();
+  }
+}
