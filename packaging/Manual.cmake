@@ -1,6 +1,8 @@
 # Manual pages (section 1) drawn from each program's --help by help2man right
 # after the program is linked, so a build of the program alone has its page for
-# an install or the package. The programs answer --help with no display.
+# an install or the package. The programs answer --help with no display; a
+# UTF-8 locale keeps the help's dashes and ellipses (help2man writes ? for them
+# in the C locale).
 find_program(HELP2MAN help2man REQUIRED)
 
 # verdanex_manual(TARGET DESCRIPTION [SECTIONS_SCRIPT]): the page of TARGET,
@@ -19,7 +21,7 @@ function(verdanex_manual target description)
   endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-            ${HELP2MAN} --no-info --section 1 --name ${description} ${include}
+            ${HELP2MAN} --no-info --locale C.UTF-8 --section 1 --name ${description} ${include}
             --output ${page} $<TARGET_FILE:${target}>
     VERBATIM)
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
