@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file
+  help2man man-db bash-completion
 )
 
 missing=()

@@ -58,7 +58,7 @@ int RunCli(const std::vector<std::string>& arguments, const Console& console) {
   std::vector<Command> commands = {
       AddShowCommand(app, console), AddDumpCommand(app, console), AddBuildCommand(app, console),
       AddDiffCommand(app, console), AddSetCommand(app, console),  AddCheckCommand(app, console),
-      AddFixCommand(app, console),
+      AddFixCommand(app, console), AddFieldsCommand(app, console),
   };
   CLI::App* item = app.add_subcommand("item", "List items and move them within and between saves, shared stashes and item files");
   item->require_subcommand(1);

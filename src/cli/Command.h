@@ -29,6 +29,8 @@ Command AddItemImportCommand(CLI::App& item, const Console& console);
 Command AddItemListCommand(CLI::App& item, const Console& console);
 Command AddItemMoveCommand(CLI::App& item, const Console& console);
 Command AddItemDeleteCommand(CLI::App& item, const Console& console);
+// Hidden: the field keys, for the shell's completion.
+Command AddFieldsCommand(CLI::App& app, const Console& console);
 
 // A subcommand listed with its summary; its own --help adds the details.
 CLI::App* AddCommandLine(CLI::App& parent, const char* name, const char* summary, const char* details);

@@ -111,6 +111,12 @@ struct DocumentCase {
 
 class DocumentErrors : public testing::TestWithParam<DocumentCase> {};
 
+// The key `from` of `object` under the name `to`, with its value.
+void Rename(Json& object, const char* from, const char* to) {
+  object[to] = object[from];
+  object.erase(from);
+}
+
 TEST_P(DocumentErrors, NameTheKeyOrPathAndWhy) {
   Json document = SampleDocument();
   GetParam().Edit(document);
@@ -131,6 +137,19 @@ std::vector<DocumentCase> DocumentCases() {
        "unknown key: waypoints.normal.act1.lutGholein"},
       {"SkillOfAnotherClass", [](Json& d) { d["class"] = "Sorceress"; }, "missing key: skills.fireBolt"},
       {"UnknownItemKey", [](Json& d) { d["items"][0]["colour"] = "red"; }, "unknown key: items[0].colour"},
+      // A key typed wrong is named with the one it was likely meant to be,
+      // whether the right one is then missing or there as well; a key far
+      // from every known one is named alone.
+      {"MisspeltField", [](Json& d) { Rename(d, "strength", "strenght"); },
+       "unknown key strenght (did you mean strength?)"},
+      {"MisspeltFieldInOtherCase", [](Json& d) { Rename(d, "vitality", "Vitality"); },
+       "unknown key Vitality (did you mean vitality?)"},
+      {"MisspeltNestedField", [](Json& d) { Rename(d["gold"], "person", "persn"); },
+       "unknown key gold.persn (did you mean person?)"},
+      {"MisspeltBesideTheRightOne", [](Json& d) { d["levle"] = 5; }, "unknown key levle (did you mean level?)"},
+      {"MisspeltItemKey", [](Json& d) { Rename(d["items"][0], "quantity", "quantty"); },
+       "unknown key items[0].quantty (did you mean quantity?)"},
+      {"FarKeyForMissingOne", [](Json& d) { Rename(d, "strength", "might"); }, "missing key: strength"},
       {"MissingItemKey", [](Json& d) { d["items"][0].erase("quantity"); }, "missing key: items[0].quantity"},
       {"SkillOutOfRange", [](Json& d) { d["skills"]["magicArrow"] = 300; },
        "skills.magicArrow: 300 is out of range 0 to 255"},

@@ -130,7 +130,9 @@ TEST_P(RefusedEdits, ChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Edits, RefusedEdits,
     testing::Values(
-        RefusedEdit{"strength", "'strength' is not FIELD=VALUE"}, RefusedEdit{"strenght=5", "unknown field: strenght"},
+        RefusedEdit{"strength", "'strength' is not FIELD=VALUE"}, RefusedEdit{"strenght=5", "unknown field strenght (did you mean strength?)"},
+        RefusedEdit{"gold.persn=5", "unknown field gold.persn (did you mean gold.person?)"},
+        RefusedEdit{"might=5", "unknown field: might"},
         RefusedEdit{"strength=ten", "'ten' is not a valid integer value"},
         RefusedEdit{"strength=10 ", "'10 ' is not a valid integer value"},
         RefusedEdit{"experience=lots", "'lots' is not a valid floating point value"},

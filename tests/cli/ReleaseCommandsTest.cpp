@@ -96,6 +96,7 @@ TEST_P(ReleaseCommands, SetRefusesWhatTheFieldCannotHold) {
       {"quests.normal.Den of Evil=maybe", "expected done, none, or a quest word", 3},
       {"waypoints.hell.Worldstone Keep=maybe", "expected on or off", 3},
       {"waypoints.hell.Nowhere=on", "unknown field: waypoints.hell.Nowhere", 2},
+      {"levle=5", "unknown field levle (did you mean level?)", 2},
   };
   for (const auto& [edit, said, code] : refusals) {
     SCOPED_TRACE(edit);

@@ -32,7 +32,9 @@ for file in \
   "$icons/scalable/apps/$id.svg" \
   "$icons/16x16/apps/$id.png" "$icons/32x32/apps/$id.png" "$icons/48x48/apps/$id.png" \
   "$icons/64x64/apps/$id.png" "$icons/128x128/apps/$id.png" "$icons/256x256/apps/$id.png" \
-  usr/share/doc/verdanex/copyright; do
+  usr/share/doc/verdanex/copyright \
+  usr/share/man/man1/verdanex.1 usr/share/man/man1/verdanex-cli.1 \
+  usr/share/bash-completion/completions/verdanex-cli; do
   [ -s "$work/root/$file" ] || fail "$file is not in the package"
 done
 for program in verdanex verdanex-cli; do

@@ -11,7 +11,10 @@ DocumentError DocumentError::Missing(const std::string& path) {
   return {"missing key: " + path, dot == std::string::npos ? std::string() : path.substr(0, dot)};
 }
 
-DocumentError DocumentError::Unknown(const std::string& path) { return {"unknown key: " + path, path}; }
+DocumentError DocumentError::Unknown(const std::string& path, const std::string& nearest) {
+  if (nearest.empty()) return {"unknown key: " + path, path};
+  return {"unknown key " + path + " (did you mean " + nearest + "?)", path};
+}
 
 DocumentError DocumentError::Value(const std::string& path, const std::string& reason) {
   return {path + ": " + reason, path == "the document" ? std::string() : path};

@@ -15,7 +15,8 @@ class DocumentError : public std::runtime_error {
 
   static DocumentError Syntax(std::size_t line, std::size_t column, const std::string& reason);
   static DocumentError Missing(const std::string& path);
-  static DocumentError Unknown(const std::string& path);
+  // `nearest`, when not empty, is the known key it was most likely meant to be.
+  static DocumentError Unknown(const std::string& path, const std::string& nearest = {});
   // A value that is there but wrong: its path and why.
   static DocumentError Value(const std::string& path, const std::string& reason);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocumentError.h"
+#include "NearestKey.h"
 
 namespace cli {
 
@@ -31,7 +32,15 @@ const Json& DocumentReader::At(const std::string& path) {
     if (!node->is_object())
       throw DocumentError::Value(start == 0 ? "the document" : path.substr(0, start - 1), "expected an object");
     const auto found = node->find(key);
-    if (found == node->end()) throw DocumentError::Missing(path.substr(0, dot));
+    if (found == node->end()) {
+      // A key asked for and absent is most often one typed wrong beside it.
+      const std::string parent = start == 0 ? std::string() : path.substr(0, start - 1);
+      const std::vector<std::string> asked = {std::string(key)};
+      for (const auto& [other, value] : node->items())
+        if (!read_.contains(&value) && !onTheWay_.contains(&value) && !NearestKey(other, asked).empty())
+          throw DocumentError::Unknown(JoinPath(parent, other), std::string(key));
+      throw DocumentError::Missing(path.substr(0, dot));
+    }
     node = &*found;
     if (dot == std::string::npos) break;
     onTheWay_.insert(node);
@@ -45,9 +54,12 @@ void DocumentReader::RejectUnknownKeys() const { Reject(document_, ""); }
 
 void DocumentReader::Reject(const Json& node, const std::string& path) const {
   if (!node.is_object()) return;
+  std::vector<std::string> known;
+  for (const auto& [key, child] : node.items())
+    if (read_.contains(&child) || onTheWay_.contains(&child)) known.push_back(key);
   for (const auto& [key, child] : node.items()) {
     if (read_.contains(&child)) continue;
-    if (!onTheWay_.contains(&child)) throw DocumentError::Unknown(JoinPath(path, key));
+    if (!onTheWay_.contains(&child)) throw DocumentError::Unknown(JoinPath(path, key), NearestKey(key, known));
     Reject(child, JoinPath(path, key));
   }
 }
@@ -55,7 +67,8 @@ void DocumentReader::Reject(const Json& node, const std::string& path) const {
 void RequireKeys(const Json& object, const std::string& path, const std::vector<std::string>& keys) {
   if (!object.is_object()) throw DocumentError::Value(path, "expected an object");
   for (const auto& [key, value] : object.items())
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) throw DocumentError::Unknown(JoinPath(path, key));
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+      throw DocumentError::Unknown(JoinPath(path, key), NearestKey(key, keys));
   for (const std::string& key : keys)
     if (!object.contains(key)) throw DocumentError::Missing(JoinPath(path, key));
 }

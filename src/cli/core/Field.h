@@ -12,6 +12,7 @@
 #include "DocumentError.h"
 #include "DocumentReader.h"
 #include "Json.h"
+#include "NearestKey.h"
 
 namespace cli {
 
@@ -53,6 +54,18 @@ inline Assignment SplitAssignment(std::string_view assignment) {
 
 // The field wins over the bytes: a value the image already reads back leaves
 // the bytes alone, any other is stored and must then read back.
+// The refusal of a key `set` has no field for, naming the field of `fields`
+// it was likely meant to be; `path` is the whole key, `key` its part below the
+// fields' target.
+template <typename Target>
+EditRefused UnknownField(const std::string& path, std::string_view key, const std::vector<Field<Target>>& fields) {
+  std::vector<std::string> known;
+  for (const Field<Target>& field : fields) known.push_back(field.Path);
+  const std::string nearest = NearestKey(key, known);
+  if (nearest.empty()) return EditRefused("unknown field: " + path);
+  return EditRefused("unknown field " + path + " (did you mean " + nearest + "?)");
+}
+
 template <typename Target>
 void ApplyField(const Field<Target>& field, Target& target, const Json& value, const std::string& path) {
   const Json checked = field.Check(value, path);

@@ -40,7 +40,7 @@ std::string Apply(LaterImage& image, std::string_view assignment) {
   }
   if (EditWaypoint(image, path, value)) return {};
   if (ApplyNamedEdit(image.View, path, value)) return {};
-  throw EditRefused("unknown field: " + path);
+  throw UnknownField(path, path, LaterFields(image.Layout));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::string EditItem(model::CharacterRecord& record, std::size_t index, const st
                       std::to_string(record.Items.size()) + " item records");
   for (const ItemField& field : ItemFields())
     if (field.Path == key) return EditField(field, *record.Items[index], path, value);
-  throw EditRefused("unknown field: " + path);
+  throw UnknownField(path, key, ItemFields());
 }
 
 // Every check box under `path` turned on ("all") or off ("none").
@@ -96,7 +96,7 @@ std::string ApplyEdit(model::CharacterRecord& record, std::string_view assignmen
   if (EditGroup(record, fields, path, value)) return {};
   model::FirstReleaseCharacter view(record);
   if (ApplyNamedEdit(view, path, value)) return {};
-  throw EditRefused("unknown field: " + path);
+  throw UnknownField(path, path, fields);
 }
 
 }  // namespace cli

@@ -1,7 +1,10 @@
 #include "StashDocument.h"
 
+#include <algorithm>
+
 #include "DocumentError.h"
 #include "DocumentReader.h"
+#include "NearestKey.h"
 #include "Hex.h"
 #include "model/ByteOrder.h"
 #include "model/items/ItemFormat.h"
@@ -28,12 +31,10 @@ const Json& Member(const Json& object, const char* key, const std::string& path)
   return object[key];
 }
 
-void RejectOthers(const Json& object, std::initializer_list<const char*> keys, const std::string& path) {
-  for (const auto& [key, value] : object.items()) {
-    bool known = false;
-    for (const char* name : keys) known = known || key == name;
-    if (!known) throw DocumentError::Unknown(JoinPath(path, key));
-  }
+void RejectOthers(const Json& object, const std::vector<std::string>& keys, const std::string& path) {
+  for (const auto& [key, value] : object.items())
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+      throw DocumentError::Unknown(JoinPath(path, key), NearestKey(key, keys));
 }
 
 const Json& ArrayAt(const Json& object, const char* key, const std::string& path) {
