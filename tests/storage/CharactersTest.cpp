@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "SaveFileBuilder.h"
+#include "OpenedCharacter.h"
 #include "V96SaveBuilder.h"
 #include "model/NumberText.h"
-#include "storage/Characters.h"
 
 namespace {
 
@@ -16,18 +16,8 @@ using fixture::Offsets;
 using model::Character;
 using model::CharacterStat;
 
-struct Opened {
-  storage::SaveImage Image;
-  std::unique_ptr<Character> View;
-};
-
-Opened Open(const Bytes& file) {
-  storage::ImageOpened opened = storage::OpenSaveImage(storage::IdentifySave(file), file);
-  if (!opened.Image) throw std::runtime_error(opened.Refusal);
-  Opened result{std::move(*opened.Image), nullptr};
-  result.View = storage::CharacterOf(result.Image);
-  return result;
-}
+using Opened = fixture::OpenedCharacter;
+constexpr auto Open = fixture::OpenCharacter;
 
 Bytes FirstRelease() { return fixture::SaveFile().Skill(3, 7).Build(); }
 fixture::v96::V96Save Version96Save() { return fixture::v96::V96Save().Skill(3, 7).Stat(fixture::v96::Experience, 600); }

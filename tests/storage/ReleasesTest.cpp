@@ -6,10 +6,10 @@
 
 #include "MaskSaveBuilder.h"
 #include "RealSaves.h"
+#include "OpenedCharacter.h"
 #include "V96SaveBuilder.h"
 #include "model/CharacterChecks.h"
 #include "model/NumberText.h"
-#include "storage/Characters.h"
 
 namespace {
 
@@ -17,18 +17,8 @@ using fixture::Bytes;
 using model::Character;
 using model::CharacterStat;
 
-struct Opened {
-  storage::SaveImage Image;
-  std::unique_ptr<Character> View;
-};
-
-Opened Open(const Bytes& file) {
-  storage::ImageOpened opened = storage::OpenSaveImage(storage::IdentifySave(file), file);
-  if (!opened.Image) throw std::runtime_error(opened.Refusal);
-  Opened result{std::move(*opened.Image), nullptr};
-  result.View = storage::CharacterOf(result.Image);
-  return result;
-}
+using Opened = fixture::OpenedCharacter;
+constexpr auto Open = fixture::OpenCharacter;
 
 Bytes Seal(Bytes file) {
   fixture::StoreLE(file, 8, static_cast<std::uint32_t>(file.size()), 4);
