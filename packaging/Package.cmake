@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_VENDOR Verdanex)
 set(CPACK_PACKAGE_CONTACT "Verdanex <packages@verdanex.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Opens a single-player character save (*.d2s) of the first release of Diablo II, changes the character's name, difficulty, class, levels, experience, gold, attributes, skills, act access, waypoints and quest flags, moves single items in and out through item files, and writes every byte it does not interpret back unchanged.")
+    "Opens a single-player character save (*.d2s) of any release of Diablo II from the first to Resurrected, and a Resurrected shared stash, changes the character's name, difficulty, class, levels, experience, gold, attributes, skills, act access, waypoints and quest flags, moves items in and out through item files and between places, and writes every byte it does not interpret back unchanged.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -287,7 +287,7 @@ TEST_F(DesktopTest, AboutNamesTheProgramItsVersionAndLicenseAndQt) {
   uitest::ClickMenuItem(main_->Help1, main_->HelpAboutItem);
   ASSERT_EQ(Messages().size(), 1u);
   ExpectMessage(Messages()[0],
-                QString("Verdanex %1\nEditor for the character saves of the first release of Diablo II.\n\n"
+                QString("Verdanex %1\nEditor for the character saves of Diablo II, from the first release to Resurrected.\n\n"
                         "License: GPL-3.0-or-later (GNU General Public License, version 3 or later).\n"
                         "Running on Qt %2.")
                     .arg(app::Version, qVersion()),
