@@ -193,10 +193,19 @@ namespace {
 class ReservedSink final : public ByteSink {
  public:
   explicit ReservedSink(std::size_t size) { bytes_.reserve(size); }
+// GCC 12 sees an overflow on the reallocating path of this insert when the
+// vector starts empty (a known false positive of -Wstringop-overflow).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
   bool Write(std::span<const std::uint8_t> bytes) override {
     bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());  // no clearing of bytes about to be written
     return true;
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
  private:

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int FlagBits = 32;
 constexpr int NameLetters = 15;
-constexpr int RealmBits = 96;
 constexpr int DefenceBits = 11, DefenceAdd = 10;
 constexpr int MaxDurabilityBits = 8;
 constexpr int SocketCountBits = 4;
