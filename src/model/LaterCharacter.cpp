@@ -41,6 +41,21 @@ void LaterCharacter::RequireProgress(std::string_view what) const {
     throw ConversionError("the character never entered a game, so the save holds no " + std::string(what));
 }
 
+// A character never played holds no stats; its level is the select screen's.
+std::int64_t LaterCharacter::Stat(CharacterStat stat) const {
+  if (!HasProgress()) return stat == CharacterStat::Level ? SelectLevel() : 0;
+  return stats_[static_cast<std::size_t>(stat)];
+}
+
+std::int64_t LaterCharacter::SetStat(CharacterStat stat, std::int64_t value) {
+  RequireProgress("stats");
+  const auto id = static_cast<std::size_t>(stat);
+  RequireIn(StatKey(stat), value, stat == CharacterStat::Level ? Release().Accepted[id] : Release().Stored[id]);
+  stats_[id] = static_cast<std::uint32_t>(value);
+  if (stat == CharacterStat::Level) StoreSelectLevel(value);
+  return Stat(stat);
+}
+
 std::string LaterCharacter::Name() const {
   const auto field = header_.subspan(layout_.NameOffset, NameFieldSize);
   return std::string(field.begin(), std::find(field.begin(), field.end(), 0));

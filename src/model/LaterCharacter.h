@@ -1,7 +1,8 @@
 #pragma once
 // What every later release (1.07 to Resurrected) keeps in the same way, only
 // at the places its layout row gives: name, class, status, progression,
-// quests, waypoints, skills. The image types add their stats.
+// quests, waypoints, skills and the stats by id. The image types say whether
+// the character was ever played and count its items.
 #include <span>
 
 #include "Character.h"
@@ -19,6 +20,8 @@ class LaterCharacter : public Character {
   void SetClass(int classIndex) override;
   bool Status(CharacterStatus status) const override;
   void SetStatus(CharacterStatus status, bool on) override;
+  std::int64_t Stat(CharacterStat stat) const override;
+  std::int64_t SetStat(CharacterStat stat, std::int64_t value) override;
   std::int64_t SelectLevel() const override;
   std::int64_t SetSelectLevel(std::int64_t value) override;
   int Progression() const override;
@@ -35,9 +38,9 @@ class LaterCharacter : public Character {
   std::uint16_t SetQuestFlags(int difficulty, int quest, std::uint16_t flags) override;
 
  protected:
-  LaterCharacter(std::span<std::uint8_t> header, std::span<std::uint8_t> skills, const LaterLayout& layout,
-                 const ReleaseTables& tables)
-      : header_(header), skills_(skills), layout_(layout), tables_(tables) {}
+  LaterCharacter(std::span<std::uint8_t> header, std::span<std::uint32_t> stats, std::span<std::uint8_t> skills,
+                 const LaterLayout& layout, const ReleaseTables& tables)
+      : header_(header), stats_(stats), skills_(skills), layout_(layout), tables_(tables) {}
 
   // Refuses an edit of what a character never played does not hold.
   void RequireProgress(std::string_view what) const;
@@ -45,6 +48,7 @@ class LaterCharacter : public Character {
   void StoreSelectLevel(std::int64_t level);
 
   std::span<std::uint8_t> header_;
+  std::span<std::uint32_t> stats_;  // by id
   std::span<std::uint8_t> skills_;
   const LaterLayout& layout_;
   const ReleaseTables& tables_;

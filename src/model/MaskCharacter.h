@@ -10,8 +10,6 @@ class MaskCharacter final : public LaterCharacter {
   explicit MaskCharacter(MaskRecord& record);
 
   bool HasProgress() const override { return true; }
-  std::int64_t Stat(CharacterStat stat) const override;
-  std::int64_t SetStat(CharacterStat stat, std::int64_t value) override;
   std::size_t ItemCount() const override { return MaskItemCount(record_); }
 
  private:

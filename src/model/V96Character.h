@@ -12,8 +12,6 @@ class V96Character final : public LaterCharacter {
   explicit V96Character(V96Record& record);
 
   bool HasProgress() const override { return !record_.HeaderOnly; }
-  std::int64_t Stat(CharacterStat stat) const override;
-  std::int64_t SetStat(CharacterStat stat, std::int64_t value) override;
   std::size_t ItemCount() const override { return V96ItemCount(record_); }
 
  private:
