@@ -1,34 +1,37 @@
 #include "ChangedOnDisk.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 #include "storage/FileReading.h"
 #include "storage/SaveIdentity.h"
 
 namespace forms {
-namespace {
 
-// False when there is nothing of the window's own to replace: another file,
-// or none there. Otherwise `onDisk` holds the file, unless it could not be read.
-bool ReadOwnFile(const QString& path, const QString& fileName, std::optional<std::vector<std::uint8_t>>& onDisk) {
-  if (fileName.isEmpty() || QFileInfo(path) != QFileInfo(fileName)) return false;
+FileLook::FileLook(const QString& path, const QString& fileName, const storage::KnownBytes& known) : known_(known) {
+  if (fileName.isEmpty() || QFileInfo(path) != QFileInfo(fileName)) return;
+  // Compared where it lies, with no copy; only a changed file is read whole,
+  // for the last check to compare with.
+  switch (storage::CompareWithFile(path, known)) {
+    case storage::FileCompared::Missing:
+    case storage::FileCompared::CannotRead:
+      return;  // nothing of the window's own to replace
+    case storage::FileCompared::Same:
+      own_ = true;
+      return;
+    case storage::FileCompared::Differs:
+      break;
+  }
   storage::ReadResult now = storage::ReadWholeFile(path, storage::MaxSaveFileSize);
-  if (now.Status == storage::ReadStatus::CannotOpen) return false;
-  if (now.Status == storage::ReadStatus::Ok) onDisk = std::move(now.Bytes);
-  return true;
+  if (now.Status == storage::ReadStatus::CannotOpen) return;  // gone since
+  own_ = changed_ = true;
+  if (now.Status == storage::ReadStatus::Ok) found_ = std::move(now.Bytes);
 }
 
-}  // namespace
-
-bool ChangedSinceRead(const QString& path, const QString& fileName, std::span<const std::uint8_t> known,
-                      std::optional<std::vector<std::uint8_t>>& onDisk) {
-  return ReadOwnFile(path, fileName, onDisk) && (!onDisk || !std::ranges::equal(*onDisk, known));
-}
-
-bool ChangedSinceRead(const QString& path, const QString& fileName, const model::ChunkedBytes& known,
-                      std::optional<std::vector<std::uint8_t>>& onDisk) {
-  return ReadOwnFile(path, fileName, onDisk) && (!onDisk || !(known == std::span<const std::uint8_t>(*onDisk)));
+std::optional<storage::OnDisk> FileLook::Expected() const {
+  if (!own_) return std::nullopt;
+  if (!changed_) return storage::OnDisk{true, known_};
+  if (found_) return storage::OnDisk{true, *found_};
+  return std::nullopt;
 }
 
 }  // namespace forms

@@ -1,23 +1,33 @@
 #pragma once
-// The look at the disk a window's save takes before it replaces its own file:
-// whether someone else (the game, say) wrote it since the window read or
-// saved it.
+// The look at the disk a window's save takes before it writes anything:
+// whether someone else (the game, say) wrote its file since the window read
+// or saved it, and what the save's last check before its rename expects.
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "model/ChunkedBytes.h"
+#include "storage/SafeSave.h"
 
 namespace forms {
 
-// True when `path` is the window's own file (`fileName`) and now holds other
-// bytes than `known`. `onDisk` gets what the file holds when it could be read,
-// for the save to check once more just before its rename.
-bool ChangedSinceRead(const QString& path, const QString& fileName, std::span<const std::uint8_t> known,
-                      std::optional<std::vector<std::uint8_t>>& onDisk);
-bool ChangedSinceRead(const QString& path, const QString& fileName, const model::ChunkedBytes& known,
-                      std::optional<std::vector<std::uint8_t>>& onDisk);
+class FileLook {
+ public:
+  // Looks at `path` when it is the window's own file (`fileName`), against
+  // `known`, the bytes the window read or saved last; `known` must outlive this.
+  FileLook(const QString& path, const QString& fileName, const storage::KnownBytes& known);
+
+  bool Changed() const { return changed_; }
+  // What the file should still hold just before the rename: `known`, or what
+  // was found when it had changed. Nothing when it is not the window's own
+  // file, or it changed and could not be read.
+  std::optional<storage::OnDisk> Expected() const;
+
+ private:
+  const storage::KnownBytes& known_;
+  bool own_ = false;
+  bool changed_ = false;
+  std::optional<std::vector<std::uint8_t>> found_;
+};
 
 }  // namespace forms

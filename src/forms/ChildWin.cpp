@@ -1,6 +1,7 @@
 // The character window's life (creation, loading, saving, closing) and its
 // identity fields: name, allowed difficulty, character-select level, level.
 #include "ChildWin.h"
+#include "ChangedOnDisk.h"
 
 #include <limits>
 #include <optional>
@@ -152,10 +153,8 @@ namespace {
 // backup: a failed save leaves the old file as it was. Returns the failure's
 // text, or nothing when the file was replaced.
 std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image,
-                                     const std::optional<std::vector<std::uint8_t>>& onDisk) {
-  storage::SaveOptions options{.KeepBackup = true};
-  if (onDisk) options.Unchanged = storage::OnDisk{true, *onDisk};
-  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, options);
+                                     const std::optional<storage::OnDisk>& expected) {
+  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true, .Unchanged = expected});
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
   const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.
@@ -186,13 +185,14 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
                                                ui::MessageIcon::None);
     return false;
   }
-  std::optional<std::vector<std::uint8_t>> onDisk;
-  if (!MayReplaceFile(path, onDisk)) return false;
+  const storage::KnownBytes held(DiskBytes);
+  const forms::FileLook look(path, FileName, held);
+  if (!MayReplaceFile(look)) return false;
   std::optional<QString> failure;
   std::vector<std::uint8_t> bytes;
   try {
     bytes = forms::SavedBytes(Image);
-    failure = WriteSaveFile(*this, path, bytes, onDisk);
+    failure = WriteSaveFile(*this, path, bytes, look.Expected());
   } catch (...) {
     failure = "An unknown error has occured";
   }

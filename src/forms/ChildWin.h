@@ -27,6 +27,10 @@
 
 class TItemWindow;
 
+namespace forms {
+class FileLook;
+}
+
 class TMDIChild : public ui::Form {
   Q_OBJECT
  public:
@@ -300,7 +304,7 @@ class TMDIChild : public ui::Form {
   // or written here: asks. True when the save may go ahead; `onDisk` then
   // holds what the file must still hold just before it is replaced (nothing
   // to hold for another file, or none at all).
-  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk);
+  bool MayReplaceFile(const forms::FileLook& look);
   // The same, and an open item editor builds its places again: the records it knew are gone.
   void ShowLoadedRecord();
   // The history begins at the record as it is now.

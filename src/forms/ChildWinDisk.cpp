@@ -90,8 +90,8 @@ void TMDIChild::LoadBackup() {
     LoadImage(*bytes);
 }
 
-bool TMDIChild::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) {
-  if (!forms::ChangedSinceRead(path, FileName, DiskBytes, onDisk)) return true;
+bool TMDIChild::MayReplaceFile(const forms::FileLook& look) {
+  if (!look.Changed()) return true;
   switch (Prompts().Ask({.Text = ShownFileName() + " changed on disk since this window read or saved it, perhaps "
                                                    "by the game. Save over it? The file on disk is kept as a backup "
                                                    "first. Reload reads it instead, discarding your changes.",

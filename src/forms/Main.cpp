@@ -219,7 +219,8 @@ void TMainForm::UpdateMenuItems() {
 void TMainForm::UpdateTitle() {
   const TMDIChild* character = MdiFrame->ChildCount() > 0 ? ActiveCharacterWindow() : nullptr;
   SetCaption(character ? character->ShownFileName() + QStringLiteral("[*] — ") + ProgramCaption : ProgramCaption);
-  setWindowModified(character && character->isWindowModified());
+  const bool modified = character && character->isWindowModified();
+  if (modified != isWindowModified()) setWindowModified(modified);
 }
 
 namespace {

@@ -85,8 +85,7 @@ void TMainForm::OpenCharacterFile(const QString& path) {
 }
 
 void TMainForm::RememberFile(const QString& path) {
-  forms::RememberRecentFile(path);
-  UpdateRecentFilesMenu();
+  if (forms::RememberRecentFile(path)) UpdateRecentFilesMenu();
 }
 
 void TMainForm::UpdateRecentFilesMenu() {

@@ -11,7 +11,9 @@ namespace {
 const QString Key = QStringLiteral("RecentFiles");
 
 // One spelling per file, so that it is listed once.
-QString Normalized(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+QString Normalized(const QString& path) {
+  return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+}
 
 void Store(const QStringList& paths) { ui::SetSetting(Key, paths); }
 
@@ -19,12 +21,14 @@ void Store(const QStringList& paths) { ui::SetSetting(Key, paths); }
 
 QStringList RecentFiles() { return ui::Setting(Key).toStringList().mid(0, RecentFilesKept); }
 
-void RememberRecentFile(const QString& path) {
+bool RememberRecentFile(const QString& path) {
   const QString file = Normalized(path);
   QStringList paths = RecentFiles();
+  if (!paths.isEmpty() && paths.front() == file) return false;
   paths.removeAll(file);
   paths.prepend(file);
   Store(paths.mid(0, RecentFilesKept));
+  return true;
 }
 
 void ForgetRecentFile(const QString& path) {

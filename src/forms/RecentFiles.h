@@ -9,8 +9,9 @@ namespace forms {
 inline constexpr int RecentFilesKept = 8;
 
 QStringList RecentFiles();
-// Puts `path` first; the oldest beyond RecentFilesKept drops off.
-void RememberRecentFile(const QString& path);
+// Puts `path` first; the oldest beyond RecentFilesKept drops off. False when
+// it was first already, and nothing changed.
+bool RememberRecentFile(const QString& path);
 void ForgetRecentFile(const QString& path);
 void ClearRecentFiles();
 

@@ -56,8 +56,8 @@ void TStashForm::StoreItemLists(const model::items::ItemLists& lists, const QStr
 void TStashForm::ShowCaption() { SetCaption(FileName); }
 
 // Another program's write since this window read the file is asked about first.
-bool TStashForm::MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const {
-  if (!forms::ChangedSinceRead(path, FileName, DiskBytes, onDisk)) return true;
+bool TStashForm::MayReplaceFile(const forms::FileLook& look) const {
+  if (!look.Changed()) return true;
   return Prompts().Ask({.Text = ItemFileName() + " changed on disk since this window read or saved it, perhaps by "
                                                  "the game. Save over it? The file on disk is kept as a backup first.",
                         .Caption = "Stash changed on disk",
@@ -73,11 +73,11 @@ bool TStashForm::Save(const QString& path) {
     Prompts().Message(forms::LockedFailure(target), "Error saving the stash", ui::MessageIcon::None);
     return false;
   }
-  std::optional<std::vector<std::uint8_t>> onDisk;
-  if (!MayReplaceFile(target, onDisk)) return false;
-  storage::SaveOptions options{.KeepBackup = true};
-  if (onDisk) options.Unchanged = storage::OnDisk{true, *onDisk};
-  const storage::SaveOutcome outcome = storage::SaveBytes(target, Bytes, options);
+  const storage::KnownBytes held(DiskBytes);
+  const forms::FileLook look(target, FileName, held);
+  if (!MayReplaceFile(look)) return false;
+  const storage::SaveOutcome outcome =
+      storage::SaveBytes(target, Bytes, {.KeepBackup = true, .Unchanged = look.Expected()});
   if (const std::optional<QString> failure = forms::CharacterSaveFailure(outcome, target)) {
     Prompts().Message(*failure, "Error saving the stash", ui::MessageIcon::None);
     return false;

@@ -12,6 +12,10 @@
 #include "LaterItemEdit.h"
 #include "model/RecordHistory.h"
 
+namespace forms {
+class FileLook;
+}
+
 class TStashForm : public TLaterItemEditForm, public forms::ItemDocument {
   Q_OBJECT
  public:
@@ -49,5 +53,5 @@ class TStashForm : public TLaterItemEditForm, public forms::ItemDocument {
 
  private:
   void Restore(const model::RecordImage& image);
-  bool MayReplaceFile(const QString& path, std::optional<std::vector<std::uint8_t>>& onDisk) const;
+  bool MayReplaceFile(const forms::FileLook& look) const;
 };

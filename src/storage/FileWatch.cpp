@@ -1,6 +1,8 @@
 #include "FileWatch.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace storage {
 namespace {
@@ -16,21 +18,35 @@ FileWatch::FileWatch() {
 }
 
 void FileWatch::Watch(const QString& path) {
-  if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
-  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-  path_ = path;
-  if (path_.isEmpty()) return;
-  watcher_.addPath(QFileInfo(path_).absolutePath());
-  if (QFileInfo::exists(path_)) watcher_.addPath(path_);
+  // The same name again (after a save): its folder is watched already.
+  if (path != path_ || path_.isEmpty()) {
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    watched_.reset();
+    path_ = path;
+    if (path_.isEmpty()) return;
+  }
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!watcher_.directories().contains(folder)) watcher_.addPath(folder);
+  FollowName();
+}
+
+void FileWatch::Noticed() {
+  FollowName();
+  settle_.start();
 }
 
 // The file named now may be another than the one watched (a rename put it
 // there, and a backup's hard link keeps the old one alive): the name is
-// watched again, whatever file it names now.
-void FileWatch::Noticed() {
-  if (watcher_.files().contains(path_)) watcher_.removePath(path_);
-  if (QFileInfo::exists(path_)) watcher_.addPath(path_);
-  settle_.start();
+// watched again whenever it names another file.
+void FileWatch::FollowName() {
+  struct stat named {};
+  const bool exists = ::stat(QFile::encodeName(path_).constData(), &named) == 0;
+  const bool watching = watcher_.files().contains(path_);
+  if (exists && watching && watched_ && watched_->Device == named.st_dev && watched_->Inode == named.st_ino) return;
+  if (watching) watcher_.removePath(path_);
+  watched_.reset();
+  if (exists && watcher_.addPath(path_)) watched_ = Identity{named.st_dev, named.st_ino};
 }
 
 }  // namespace storage

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
+#include <sys/types.h>
 
 namespace storage {
 
@@ -25,6 +27,13 @@ class FileWatch final : public QObject {
 
  private:
   void Noticed();
+  void FollowName();
+  // The file watched under the name: its device and inode.
+  struct Identity {
+    dev_t Device;
+    ino_t Inode;
+  };
+  std::optional<Identity> watched_;
   QFileSystemWatcher watcher_;
   QTimer settle_;
   QString path_;

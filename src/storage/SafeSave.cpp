@@ -2,12 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <vector>
 #include <unistd.h>
 
 #include "Backups.h"
@@ -18,8 +14,10 @@ namespace storage {
 namespace {
 
 bool NoLongerHolds(const QString& path, const OnDisk& known) {
-  if (!known.Exists) return QFileInfo::exists(path);
-  return !QFileInfo::exists(path) || ChangedOnDisk(path, known.Bytes);
+  const FileCompared found = CompareWithFile(path, known.Bytes);
+  // Something that cannot be looked at is no write of another program's.
+  return known.Exists ? found == FileCompared::Missing || found == FileCompared::Differs
+                      : found != FileCompared::Missing;
 }
 
 // A backup made for a save that did not take place is taken back: it would
@@ -30,12 +28,6 @@ struct BackupMade {
   ~BackupMade() {
     if (!Kept && !Path.isEmpty()) QFile::remove(Path);
   }
-};
-
-// Closes the descriptor on every way out.
-struct OpenedFile {
-  int Fd;
-  ~OpenedFile() { ::close(Fd); }
 };
 
 }  // namespace
@@ -77,27 +69,8 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
   return {SaveStatus::Done, {}, file.Written};
 }
 
-bool ChangedOnDisk(const QString& path, std::span<const std::uint8_t> known) {
-  // Compared run by run against the bytes held, with no copy of the whole
-  // file; non-blocking, so that a FIFO put in its place answers at once.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;  // nothing there to replace
-  const OpenedFile file{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  if (static_cast<std::uint64_t>(status.st_size) != known.size()) return true;
-  // One byte more than is known, so that a file grown since the fstat shows.
-  std::vector<std::uint8_t> run(std::min<std::size_t>(known.size() + 1, 1 << 18));
-  std::size_t done = 0;
-  for (;;) {
-    const ssize_t got = ::read(fd, run.data(), std::min(run.size(), known.size() + 1 - done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return true;
-    if (got == 0) return done != known.size();
-    const auto count = static_cast<std::size_t>(got);
-    if (done + count > known.size() || std::memcmp(run.data(), known.data() + done, count) != 0) return true;
-    done += count;
-  }
+bool ChangedOnDisk(const QString& path, const KnownBytes& known) {
+  return CompareWithFile(path, known) == FileCompared::Differs;
 }
 
 }  // namespace storage

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "FileCompare.h"
+
 namespace storage {
 
 enum class SaveStatus {
@@ -30,7 +32,7 @@ struct SaveOutcome {
 // What a file held when it was read: nothing at all, or these bytes.
 struct OnDisk {
   bool Exists = false;
-  std::span<const std::uint8_t> Bytes;
+  KnownBytes Bytes = std::span<const std::uint8_t>();
 };
 
 struct SaveOptions {
@@ -47,6 +49,6 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
 
 // True when the file at `path` exists and no longer holds `known`: it was
 // written by someone else since `known` was read or written.
-bool ChangedOnDisk(const QString& path, std::span<const std::uint8_t> known);
+bool ChangedOnDisk(const QString& path, const KnownBytes& known);
 
 }  // namespace storage

@@ -51,6 +51,8 @@ void Form::SetModifiedMark(bool modified) {
     marked_ = true;
     ApplyTitle();
   }
+  // Qt repaints the whole window for every mark set, even an unchanged one.
+  if (modified == isWindowModified()) return;
   setWindowModified(modified);
   if (subWindow_) subWindow_->setWindowModified(modified);
 }

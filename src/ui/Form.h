@@ -83,6 +83,10 @@ class Form : public QWidget {
   void showEvent(QShowEvent* event) override;
   // The close box of the window asks the form to close, as Close does.
   void closeEvent(QCloseEvent* event) override;
+  // A form draws no sign of its focus; Qt would repaint it whole, every
+  // control on it, each time it took or lost the focus (as a save does).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   friend class MdiFrame;

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -21,6 +24,27 @@ namespace {
 const QString SaveError = "Error saving the character";
 
 class CharacterFileTest : public MainWindowTest {};
+
+// The widgets of `window` (its frame too) painted while this lives, by name,
+// less `spared` and those beneath it (a control paints over its parent).
+class PaintsOf final : public QObject {
+ public:
+  PaintsOf(QWidget* window, QWidget* spared) : window_(window), spared_(spared) { qApp->installEventFilter(this); }
+  QSet<QString> Painted;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Paint && widget && (widget == window_ || window_->isAncestorOf(widget)) &&
+        !(spared_ && (widget == spared_ || widget->isAncestorOf(spared_))))
+      Painted.insert(widget->objectName());
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QWidget* spared_;
+};
 
 }  // namespace
 
@@ -169,6 +193,30 @@ TEST_F(CharacterFileTest, SaveCommitsTheEditBeingTyped) {
   EXPECT_EQ(fixture::LoadLE(ReadFile(PathOf("hero.d2s")), fixture::HeaderSize + fixture::Level, 4), 33u);
   EXPECT_EQ(window->LevelEdit->Text(), "33");
   EXPECT_EQ(window->ActiveControl(), nullptr);
+}
+
+// A save draws again only what changes on the screen: a window whose record
+// it writes as it was keeps every control as drawn, but for the edit the
+// focus leaves.
+TEST_F(CharacterFileTest, ASaveRepaintsOnlyWhatItChanges) {
+  TMDIChild* window = Open(SaveFile());
+  uitest::TypeInto(window->LevelEdit, "1");
+  Save();
+  QTest::qWait(20);
+  const struct {
+    const char* Name;
+    ui::Edit* Focused;
+  } rounds[] = {{"the focus in an edit", window->StrengthEdit}, {"no focus in the form", nullptr}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.Name);
+    if (round.Focused) round.Focused->setFocus();
+    QTest::qWait(20);
+    const PaintsOf paints(window->SubWindow(), round.Focused);
+    Save();
+    QTest::qWait(20);
+    EXPECT_EQ(paints.Painted, QSet<QString>{});
+    EXPECT_FALSE(window->Modified());
+  }
 }
 
 // The typed text fails its conversion: the report, and nothing is saved, not

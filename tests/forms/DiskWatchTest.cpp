@@ -123,3 +123,17 @@ TEST_F(DiskWatchTest, ItsOwnSaveIsNoChangeAndSaveAsMovesTheWatch) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return window_->StrengthEdit->Text() == "91"; }));
   EXPECT_TRUE(Messages().empty());
 }
+
+// Each save puts another file under the name (the one it replaced lives on as
+// a backup): the watch follows the name, so a write in place after it counts.
+TEST_F(DiskWatchTest, AWriteInPlaceAfterItsOwnSavesIsNoticed) {
+  for (const char* strength : {"20", "21"}) {
+    uitest::CommitText(window_->StrengthEdit, strength);
+    Save();
+  }
+  QTest::qWait(400);
+  WriteFile("hero.d2s", WithStrength(92));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window_->StrengthEdit->Text() == "92"; }));
+  EXPECT_FALSE(BarShown());
+  EXPECT_TRUE(Messages().empty());
+}

@@ -283,4 +283,36 @@ TEST_F(SafeSaveTest, ChangedOnDiskSeesEveryByteOfALargeFile) {
   }
 }
 
+TEST_F(SafeSaveTest, AFileIsComparedWithBytesHeldInChunks) {
+  // Held in 2 KiB chunks, read in runs of 256 KiB: the two cut the bytes at
+  // other places, and a change next to either cut counts.
+  fixture::Bytes large(600'001);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 13 + i / 509);
+  const QString path = WriteFile("hero.d2s", large);
+  using storage::FileCompared;
+  EXPECT_EQ(storage::CompareWithFile(path, model::ChunkedBytes(large)), FileCompared::Same);
+  const std::size_t chunk = model::ChunkedBytes::ChunkSize;
+  for (const std::size_t at : {std::size_t{0}, chunk - 1, chunk, std::size_t{262'143}, std::size_t{262'144}, large.size() - 1}) {
+    fixture::Bytes other = large;
+    other[at] ^= 0x80;
+    EXPECT_EQ(storage::CompareWithFile(path, model::ChunkedBytes(other)), FileCompared::Differs) << "byte " << at;
+  }
+  fixture::Bytes shorter(large.begin(), large.end() - 1);
+  EXPECT_EQ(storage::CompareWithFile(path, model::ChunkedBytes(shorter)), FileCompared::Differs);
+}
+
+TEST_F(SafeSaveTest, WhatIsAtThePathDecidesTheComparison) {
+  WriteFile("hero.d2s", Old);
+  QDir().mkdir(PathOf("folder.d2s"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.d2s")).constData(), 0600), 0);
+  struct Case {
+    const char* Name;
+    storage::FileCompared Expected;
+  };
+  for (const Case& c : {Case{"hero.d2s", storage::FileCompared::Same}, Case{"gone.d2s", storage::FileCompared::Missing},
+                        Case{"folder.d2s", storage::FileCompared::CannotRead},
+                        Case{"pipe.d2s", storage::FileCompared::CannotRead}})
+    EXPECT_EQ(storage::CompareWithFile(PathOf(c.Name), Old), c.Expected) << c.Name;
+}
+
 }  // namespace
