@@ -93,7 +93,8 @@ bool ChunkWriter::Write(std::span<const std::uint8_t> bytes) {
 bool ChunkWriter::WriteShared(const ChunkedBytes& from, std::size_t offset, std::size_t length) {
   if (offset > from.size() || length > from.size() - offset) return false;
   while (length > 0) {
-    const bool whole = staged_ == 0 && made_.size_ == offset && offset % ChunkedBytes::ChunkSize == 0;
+    // A whole chunk of `from` that lands on a whole chunk here is its block.
+    const bool whole = staged_ == 0 && offset % ChunkedBytes::ChunkSize == 0;
     const std::span<const std::uint8_t> piece = from.PieceAt(offset, length);
     if (whole && piece.size() == ChunkedBytes::ChunkSize) {
       made_.size_ += piece.size();

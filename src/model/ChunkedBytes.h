@@ -56,7 +56,7 @@ class ChunkWriter final : public ByteSink {
  public:
   explicit ChunkWriter(const ChunkedBytes* neighbour = nullptr) : neighbour_(neighbour) {}
   bool Write(std::span<const std::uint8_t> bytes) override;
-  // Bytes that stand where they stood in `from` are taken as its chunks, whole, without a copy.
+  // Whole chunks of `from` that land on whole chunks here are taken as they are, without a copy.
   bool WriteShared(const ChunkedBytes& from, std::size_t offset, std::size_t length) override;
   ChunkedBytes Take();
 

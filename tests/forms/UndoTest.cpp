@@ -172,6 +172,8 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoTakesBackAndRedoDoesAgain) {
     // A size or a description is in no save, and leaves the window unmodified.
     EXPECT_EQ(character_->isWindowModified(), after.Bytes != before.Bytes);
     ExpectCommands(QString("&Undo ") + c.Step, "&Redo");
+    // The items stay the bytes they came in until the item editor asks for them.
+    EXPECT_EQ(character_->Record().StoredItems().Unread().has_value(), !c.InItemEditor);
 
     Undo();
     EXPECT_TRUE(Messages().empty());
