@@ -123,7 +123,7 @@ void TMainForm::CreateMenu() {
   CopyItem = NewCommand(Edit1, "CopyItem", "&Copy", "Copy to clipboard", this, &TMainForm::CopyItemClick);
   PasteItem = NewCommand(Edit1, "PasteItem", "&Paste", "Paste from clipboard", this, &TMainForm::PasteItemClick);
   N3 = Edit1->AddSeparator("N3");
-  CheckCharacterItem = NewCommand(Edit1, "CheckCharacterItem", "Check &Character…",
+  CheckCharacterItem = NewCommand(Edit1, "CheckCharacterItem", "Chec&k Character…",
                                   "Check the character against what the game expects", this,
                                   &TMainForm::CheckCharacterItemClick);
 

@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <map>
 
 #include "MainWindowFixture.h"
+#include "PersonInput.h"
 #include "ui/Application.h"
 #include "ui/CheckBox.h"
 #include "ui/Hint.h"
@@ -64,7 +66,7 @@ TEST_F(MainWindowTest, MenuItemsWithNoChildWindow) {
       {"CutItem", "Cu&t", "Cut to clipboard", false, QKeySequence::Cut},
       {"CopyItem", "&Copy", "Copy to clipboard", false, QKeySequence::Copy},
       {"PasteItem", "&Paste", "Paste from clipboard", false, QKeySequence::Paste},
-      {"CheckCharacterItem", "Check &Character…", "Check the character against what the game expects", false,
+      {"CheckCharacterItem", "Chec&k Character…", "Check the character against what the game expects", false,
        QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_K)},
       {"Window1", "&Window", "Window related commands such as Tile and Cascade", true},
       {"WindowCascadeItem", "&Cascade", "Arrange windows to overlap", false},
@@ -155,6 +157,33 @@ TEST_F(MainWindowTest, CommandsNeedingAWindowFollowTheChildCount) {
   EXPECT_EQ(ChildCount(), 0);
   EXPECT_EQ(commands(), std::vector<bool>(16, false));
   EXPECT_TRUE(alwaysEnabled());
+}
+
+// Alt and a letter, or the letter in an open menu, reaches one command only:
+// no two items of the menu bar or of one menu share their underlined letter,
+// with no window open and with one (whose Undo caption names a step).
+TEST_F(MainWindowTest, NoTwoItemsOfAMenuShareAnAcceleratorLetter) {
+  const auto expectDistinctLetters = [](const QList<QAction*>& actions, const QString& menu) {
+    std::map<QString, QString> taken;
+    for (const QAction* action : actions) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      const QString letter = QKeySequence::mnemonic(action->text()).toString().toLower();
+      if (letter.isEmpty()) continue;
+      const auto [kept, added] = taken.emplace(letter, action->text());
+      EXPECT_TRUE(added) << menu.toStdString() << ": " << action->text().toStdString() << " and "
+                         << kept->second.toStdString() << " both take " << letter.toStdString();
+    }
+  };
+  const auto expectEveryMenu = [&] {
+    expectDistinctLetters(main_->MainMenu1->actions(), "menu bar");
+    for (const QAction* top : main_->MainMenu1->actions())
+      if (top->menu()) expectDistinctLetters(top->menu()->actions(), top->text());
+  };
+  expectEveryMenu();
+  TMDIChild* window = New();
+  ASSERT_NE(window, nullptr);
+  person::CommitText(window->StrengthEdit, "42");
+  expectEveryMenu();
 }
 
 // A new window shows its blank record in every control, as if a file of 645
