@@ -112,7 +112,7 @@ class RunWriter {
     if (used_ == run_.size()) Flush();
   }
 
-  // Shared bytes go to the sink as they are, so that it can tell them for shared.
+  // Chunks go to the sink as chunks, so that a sink of chunks can take or pass them unlooked.
   void Append(const ChunkedBytes& from, std::size_t offset, std::size_t length) {
     Flush();
     if (ok_) ok_ = sink_.WriteShared(from, offset, length);
