@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ChunkedBytes.h"
@@ -32,6 +33,15 @@ class ItemRecords {
   explicit ItemRecords(Records records) : records_(std::move(records)) {}
   // `count` records from `offset` in `bytes`, left unread; the chunks are shared, not copied.
   ItemRecords(ChunkedBytes bytes, std::size_t offset, std::size_t count);
+  // A moved-from list is empty, not a run over chunks it no longer holds.
+  ItemRecords(ItemRecords&& other) noexcept
+      : unread_(std::exchange(other.unread_, std::nullopt)), records_(std::move(other.records_)) {}
+  ItemRecords& operator=(ItemRecords&& other) noexcept {
+    if (this == &other) return *this;
+    unread_ = std::exchange(other.unread_, std::nullopt);
+    records_ = std::move(other.records_);
+    return *this;
+  }
 
   std::size_t size() const { return unread_ ? unread_->Count : records_.size(); }
   // The run of bytes the records are still kept as, or nothing once they are records.

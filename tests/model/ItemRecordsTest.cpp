@@ -132,6 +132,17 @@ TEST(ItemsReadFromChunks, AnImageAfterAHeaderChangeSharesEveryOtherChunk) {
   EXPECT_TRUE(record.StoredItems().Unread());
 }
 
+// Moved on, the items go with the record; the one left behind holds none, not
+// a run over chunks it no longer has.
+TEST(ItemsReadFromChunks, GoWithTheRecordTheyAreMovedInto) {
+  model::CharacterRecord from = ReadFromChunks(ChunkedBytes(SaveFile().Items(3).Build()));
+  const model::CharacterRecord to = std::move(from);
+  EXPECT_EQ(to.StoredItems().size(), 3u);
+  EXPECT_EQ(from.StoredItems().size(), 0u);  // NOLINT(bugprone-use-after-move): what is left is the point
+  EXPECT_TRUE(from.Items().empty());
+  EXPECT_EQ(to.Items().size(), 3u);
+}
+
 // A disk that fills up anywhere in the items kept as chunks: the write stops
 // there with what fit, and nothing is written after the failure.
 TEST(ItemsReadFromChunks, AFailedWriteStopsWhereTheSinkFilledUp) {
