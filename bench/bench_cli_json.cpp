@@ -28,7 +28,7 @@ void BinaryRead(benchmark::State& state) {
   const auto file = SaveFor(state);
   for (auto _ : state) {
     model::CharacterRecord record = bench::ReadSave(file);
-    benchmark::DoNotOptimize(record.Items.data());
+    benchmark::DoNotOptimize(record.Items().data());
   }
   Finish(state, file.size());
 }
@@ -55,7 +55,7 @@ void Build(benchmark::State& state) {
   const std::string text = cli::DumpRecord(bench::ReadSave(file)).dump(2);
   for (auto _ : state) {
     model::CharacterRecord record = cli::BuildRecord(cli::ParseJsonText(text));
-    benchmark::DoNotOptimize(record.Items.data());
+    benchmark::DoNotOptimize(record.Items().data());
   }
   Finish(state, file.size());
 }

@@ -10,6 +10,9 @@
 //   of the same bytes to a new file, fdatasync, rename and folder fsync.
 // - Edit Items: the button clicked and the item editor shown; against its
 //   widgets in plain Qt.
+// - Edit Items first in a window just opened: the item records are read then,
+//   from the bytes the window keeps, and held by the window from then on
+//   (no floor: the time and heap are what the first look at the items costs).
 // - 100 steps of a one-byte change in an open window, typed: the heap the
 //   history adds (no floor: the target is a sum, under 1 MiB at 65,535 items).
 #include <benchmark/benchmark.h>
@@ -19,6 +22,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -204,6 +209,26 @@ void EditItems(benchmark::State& state) {
   CloseForm(character);
 }
 
+void FirstEditItems(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Fixture& fixture = TheFixture();
+  const QString& path = fixture.PathOf(ItemCountOf(state));
+  std::vector<double> held;
+  for (auto _ : state) {
+    TMDIChild* character = fixture.Open(path);
+    const std::size_t before = bench::HeapInUse();
+    const Clock::time_point start = Clock::now();
+    character->ItemEditButton->click();
+    Settle();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    held.push_back((static_cast<double>(bench::HeapInUse()) - static_cast<double>(before)) / 1024.0);
+    CloseForm(character->ItemEditWindow);
+    CloseForm(character);
+  }
+  std::sort(held.begin(), held.end());
+  state.counters["heap_KiB"] = held.empty() ? 0 : held[held.size() / 2];
+}
+
 // Strength typed and left with Tab, as a person commits it: one step each
 // time, a change of one byte in the save.
 void HundredSteps(benchmark::State& state) {
@@ -229,6 +254,7 @@ void ItemCounts(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(FileOpen)->Apply(ItemCounts);
 BENCHMARK(FileSave)->Apply(ItemCounts);
 BENCHMARK(EditItems)->Apply(ItemCounts);
+BENCHMARK(FirstEditItems)->Apply(ItemCounts);
 BENCHMARK(HundredSteps)->ArgName("items")->Arg(65535)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

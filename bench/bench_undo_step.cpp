@@ -44,7 +44,7 @@ void UndoStep(benchmark::State& state) {
   for (auto _ : state) {
     model::CharacterRecord record;
     model::ReadImage(image, record);
-    benchmark::DoNotOptimize(record.Items.data());
+    benchmark::DoNotOptimize(record.Items().data());
   }
 }
 BENCHMARK(UndoStep)->Arg(100)->Arg(65535);
@@ -52,7 +52,7 @@ BENCHMARK(UndoStep)->Arg(100)->Arg(65535);
 // Floor: reading the same bytes as opening the file does.
 void ReadFloor(benchmark::State& state) {
   const std::vector<std::uint8_t> file = SaveFor(state);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadSave(file).Items.data());
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ReadSave(file).Items().data());
 }
 BENCHMARK(ReadFloor)->Arg(100)->Arg(65535);
 

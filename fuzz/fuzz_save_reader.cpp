@@ -1,6 +1,7 @@
 // Round trip of any input through the save reader and writer: the output is
 // the input, padded with zeros to the length its presence bits require when
-// it is shorter, and exactly the input otherwise.
+// it is shorter, and exactly the input otherwise. Read from chunks with its
+// items left unread, it writes the same bytes and gives the same records.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "model/CharacterRecord.h"
+#include "model/RecordImage.h"
 
 namespace {
 
@@ -47,5 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size != 0 && std::memcmp(out.data(), data, size) != 0) Violation("bytes", size);
   if (!std::all_of(out.begin() + static_cast<std::ptrdiff_t>(size), out.end(), [](std::uint8_t b) { return b == 0; }))
     Violation("padding", size);
+
+  const model::ChunkedBytes chunks(std::span(data, size));
+  model::CharacterRecord unread;
+  model::ReadCharacterRecord(chunks, unread);
+  if (model::EncodeCharacterRecord(unread) != out) Violation("read from chunks", size);
+  if (model::WritesAs(unread, chunks) != (out.size() == size)) Violation("compared with its chunks", size);
+  const auto sameRecord = [](const auto& a, const auto& b) { return a->Raw == b->Raw; };
+  if (!std::equal(unread.Items().begin(), unread.Items().end(), record.Items().begin(), record.Items().end(), sameRecord))
+    Violation("records read from chunks", size);
   return 0;
 }

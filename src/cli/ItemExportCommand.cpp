@@ -25,7 +25,7 @@ std::vector<std::uint8_t> ItemFileOf(const model::CharacterRecord& record, const
   const auto index = ItemIndexAt(record, place);
   if (!index)
     throw CommandFailure(UsageError, "there is no item at " + arguments.Place + " in " + ShownPath(arguments.Save));
-  const model::DiabloItem& item = *record.Items[*index];
+  const model::DiabloItem& item = *record.Items()[*index];
   if (item.Gemmed()) console.Err << "verdanex-cli: Selected item is gemmed, and the gems will NOT be saved with it\n";
   model::MemorySink sink;
   model::WriteItemFile(item, sink);

@@ -32,7 +32,7 @@ std::string Put(model::CharacterRecord& record, const Arguments& arguments, cons
   try {
     const PutOutcome outcome = PutItem(record, place, ReadItem(arguments.Item, console));
     const std::string where = "put the item of " + ShownPath(arguments.Item) + " at " + PlaceText(place) +
-                              " as items[" + std::to_string(record.Items.size() - 1) + "]";
+                              " as items[" + std::to_string(record.Items().size() - 1) + "]";
     if (outcome == PutOutcome::Replaced) return where + ", replacing the item there";
     return where + "; itemCount " + std::to_string(countBefore) + " -> " + std::to_string(record.ItemCount);
   } catch (const EditRefused& refusal) {

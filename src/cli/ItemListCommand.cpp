@@ -18,8 +18,8 @@ struct Arguments {
 // A first-release record has no code or quality: its place and its index.
 void ListFirstRelease(const model::CharacterRecord& record, bool json, std::ostream& out) {
   cli::Json all = cli::Json::array();
-  for (std::size_t i = 0; i < record.Items.size(); ++i) {
-    const std::string place = LocationText(model::DecodeLocation(*record.Items[i]));
+  for (std::size_t i = 0; i < record.Items().size(); ++i) {
+    const std::string place = LocationText(model::DecodeLocation(*record.Items()[i]));
     if (json)
       all.push_back({{"place", place}, {"record", i}});
     else

@@ -36,7 +36,7 @@ std::string ItemsByPlace(const model::CharacterRecord& record) {
   }};
   std::array<int, places.size()> counts{};
   int outside = 0;
-  for (const auto& item : record.Items) {
+  for (const auto& item : record.Items()) {
     const model::DecodedLocation location = model::DecodeLocation(*item);
     if (location.Location != ItemLocation::InSocket && !TablePlace(location)) {
       ++outside;
@@ -72,11 +72,11 @@ void Show(const model::CharacterRecord& record, std::ostream& out) {
       << stat(StatField::MaxStamina) << "\n"
       << "Stat points: " << Optional(record.HasStatPoints, record.StatPoints)
       << ", skill points: " << Optional(record.HasSkillPoints, record.SkillPoints) << "\n"
-      << "Items: " << record.Items.size() << " records, item count " << record.ItemCount << " (" << ItemsByPlace(record)
+      << "Items: " << record.Items().size() << " records, item count " << record.ItemCount << " (" << ItemsByPlace(record)
       << ")\n";
   // Each record by its index, as item export and import name its place.
-  for (std::size_t i = 0; i < record.Items.size(); ++i)
-    out << "  items[" << i << "]: " << LocationText(model::DecodeLocation(*record.Items[i])) << "\n";
+  for (std::size_t i = 0; i < record.Items().size(); ++i)
+    out << "  items[" << i << "]: " << LocationText(model::DecodeLocation(*record.Items()[i])) << "\n";
 }
 
 Command AddShowCommand(CLI::App& app, const Console& console) {

@@ -9,11 +9,23 @@
 
 namespace forms {
 
-storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes) {
-  storage::ImageOpened opened =
-      storage::OpenSaveImage(storage::IdentifySave(bytes), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+namespace {
+
+storage::SaveImage ImageOrRefusal(storage::ImageOpened opened) {
   if (!opened.Image) throw model::ConversionError(opened.Refusal);
   return std::move(*opened.Image);
+}
+
+}  // namespace
+
+storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes) {
+  return ImageOrRefusal(
+      storage::OpenSaveImage(storage::IdentifySave(bytes), std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+}
+
+storage::SaveImage ImageOfSave(const model::ChunkedBytes& bytes) {
+  // The identity is in the first bytes, all in the first chunk.
+  return ImageOrRefusal(storage::OpenSaveImage(storage::IdentifySave(bytes.Chunk(0)), bytes));
 }
 
 std::vector<std::uint8_t> SavedBytes(const storage::SaveImage& image) {
@@ -37,7 +49,7 @@ model::RecordImage StepOf(const storage::SaveImage& image, std::span<const std::
 }
 
 storage::SaveImage ImageOfStep(const model::RecordImage& step) {
-  storage::SaveImage image = ImageOfSave(step.Bytes.ToVector());
+  storage::SaveImage image = ImageOfSave(step.Bytes);
   if (auto* record = std::get_if<model::CharacterRecord>(&image)) {
     *record = model::CharacterRecord();
     model::ReadImage(step, *record);

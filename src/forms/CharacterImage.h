@@ -15,6 +15,8 @@ namespace forms {
 // The image of bytes that ReadSaveToEdit let through (or a new window's);
 // throws model::ConversionError with storage's reason for any others.
 storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes);
+// The same from chunks: a first-release record's items stay those chunks, unread.
+storage::SaveImage ImageOfSave(const model::ChunkedBytes& bytes);
 
 // The bytes a save of the image writes now: a later release's size and
 // checksum made right where its layout keeps them; every other byte as the

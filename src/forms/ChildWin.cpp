@@ -86,13 +86,21 @@ void TMDIChild::FormCreate() {
     Close();
     return;
   }
+  // These chunks are what is on disk, the record's unread items and the
+  // history's first image: the file's bytes are held once, and not as a vector.
   DiskBytes = model::ChunkedBytes(*bytes);
-  LoadImage(*bytes);
+  bytes.reset();
+  LoadImage(DiskBytes);
   StartHistory();
   WatchFile();
 }
 
 void TMDIChild::LoadImage(std::span<const std::uint8_t> image) {
+  // Chunks that did not change since the newest step are shared with it.
+  LoadImage(model::ChunkedBytes(image, &History.Current().Bytes));
+}
+
+void TMDIChild::LoadImage(const model::ChunkedBytes& image) {
   // A short image is no failure: what it lacks stays zero.
   SetImage(forms::ImageOfSave(image));
   ShowLoadedRecord();
@@ -218,7 +226,7 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
 
 void TMDIChild::FormClose() {
   if (TItemWindow* editor = std::exchange(ItemEditWindow, nullptr)) editor->Close();
-  if (auto* record = std::get_if<model::CharacterRecord>(&Image)) record->Items.clear();
+  if (auto* record = std::get_if<model::CharacterRecord>(&Image)) record->SetStoredItems({});
 }
 
 void TMDIChild::WireIdentityEvents() {

@@ -51,6 +51,8 @@ class TMDIChild : public ui::Form {
   // Replaces the record with the one `image` holds and shows it in every
   // control, as opening a file does; an open item editor follows.
   void LoadImage(std::span<const std::uint8_t> image);
+  // The same from chunks, which the record's items then share.
+  void LoadImage(const model::ChunkedBytes& image);
 
   // The save as storage read it, in its release's image type, and the view
   // every control reads and changes it through.

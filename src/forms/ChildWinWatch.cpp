@@ -82,7 +82,7 @@ void TMDIChild::FileChangedOnDisk() {
 
 void TMDIChild::TakeFileBytes(std::span<const std::uint8_t> bytes) {
   DiskBytes = model::ChunkedBytes(bytes, &History.Current().Bytes);
-  LoadImage(bytes);
+  LoadImage(DiskBytes);
   SetModifiedMark(ShowsRefusedEntry());
   ShowDiskChangeBar(false);
   if (History.Commit(forms::StepOf(Image, &DiskBytes), "Reload")) emit HistoryChanged();

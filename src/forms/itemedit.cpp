@@ -60,9 +60,10 @@ void TItemEditForm::WireEvents() {
   LoadButton->OnClick = [this] { LoadButtonClick(); };
 }
 
+model::ItemRecords::Records& TItemEditForm::Items() const { return CharacterWindow->Record().Items(); }
+
 void TItemEditForm::FormCreate() {
-  Items = &CharacterWindow->Record().Items;
-  Places.Build(*Items);
+  Places.Build(Items());
   UpdateSlotColors();
   ShowCaption();
   connect(CharacterWindow, &TMDIChild::Saved, this, [this] { ShowCaption(); });
@@ -77,7 +78,7 @@ void TItemEditForm::ItemsReplaced() {
   rebuilt.SelectedLocation = Places.SelectedLocation;
   rebuilt.SelectedRow = Places.SelectedRow;
   rebuilt.SelectedColumn = Places.SelectedColumn;
-  rebuilt.Build(*Items);
+  rebuilt.Build(Items());
   Places = rebuilt;
   ShowItem(Places.ItemAtSelection());
 }

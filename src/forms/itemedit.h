@@ -9,6 +9,7 @@
 #include "ItemPlaces.h"
 #include "ItemWindow.h"
 #include "model/DiabloItem.h"
+#include "model/ItemRecords.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/DrawGrid.h"
@@ -28,8 +29,8 @@ class TItemEditForm : public TItemWindow {
   // `characterWindow` is set before FormCreate, which reaches its items.
   explicit TItemEditForm(TMDIChild* characterWindow);
 
-  // The character's list; not owned.
-  std::vector<std::unique_ptr<model::DiabloItem>>* Items = nullptr;
+  // The character's records, read from the record's bytes when first asked for.
+  model::ItemRecords::Records& Items() const;
   // The place tables and the selection.
   ItemPlaces Places;
 

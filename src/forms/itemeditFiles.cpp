@@ -60,27 +60,28 @@ void TItemEditForm::LoadButtonClick() {
 void TItemEditForm::PutInSelectedPlace(std::unique_ptr<DiabloItem> item) {
   std::uint16_t& count = CharacterWindow->Record().ItemCount;
   DiabloItem* replaced = Places.SelectedItem;
+  model::ItemRecords::Records& items = Items();
   constexpr std::size_t most = std::numeric_limits<std::uint16_t>::max();
-  if (!replaced && (count == most || Items->size() >= most)) {
+  if (!replaced && (count == most || items.size() >= most)) {
     // One more would wrap the file's 16-bit count to 0, or make a save larger
     // than any that opens again: either leaves a corrupt save.
     ShowMessage(QString("The character already holds %1 items, the most a save can hold. Nothing was changed.")
-                    .arg(std::max<std::size_t>(count, Items->size())),
+                    .arg(std::max<std::size_t>(count, items.size())),
                 "Too many items");
     return;
   }
   // The only step that can fail comes first, while nothing has changed yet:
   // after it the old record goes and the new one comes in without a throw.
   // The room grows by doubling, so that many loads stay linear.
-  if (Items->capacity() == Items->size()) Items->reserve(std::max<std::size_t>(2 * Items->capacity(), 1));
+  if (items.capacity() == items.size()) items.reserve(std::max<std::size_t>(2 * items.capacity(), 1));
   if (replaced) {
     Places.Forget(replaced);
-    std::erase_if(*Items, [replaced](const auto& entry) { return entry.get() == replaced; });
+    std::erase_if(items, [replaced](const auto& entry) { return entry.get() == replaced; });
   } else {
     ++count;
   }
   DiabloItem* placed = item.get();
-  Items->push_back(std::move(item));
+  items.push_back(std::move(item));
   Places.Store(Places.SelectedLocation, Places.SelectedColumn, Places.SelectedRow, placed);
 
   if (!replaced) CharacterWindow->ShowItemCount();

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ChunkedBytes.h"
+
 namespace model {
+
+bool ByteSink::WriteShared(const ChunkedBytes& from, std::size_t offset, std::size_t length) {
+  if (offset > from.size() || length > from.size() - offset) return false;
+  while (length > 0) {
+    const std::span<const std::uint8_t> part = from.PieceAt(offset, length);
+    if (!Write(part)) return false;
+    offset += part.size();
+    length -= part.size();
+  }
+  return true;
+}
 
 std::size_t MemorySource::Read(std::span<std::uint8_t> into) {
   const std::size_t count = std::min(into.size(), bytes_.size() - position_);

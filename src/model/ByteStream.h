@@ -9,6 +9,8 @@
 
 namespace model {
 
+class ChunkedBytes;
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
@@ -23,6 +25,10 @@ class ByteSink {
   virtual ~ByteSink() = default;
   // Writes all of `bytes`; false when they could not all be written.
   virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+  // Writes `length` bytes of `from` from `offset` on. A sink that keeps or
+  // compares chunks takes the ones it shares with `from` without a look at
+  // their bytes; any other is given them through Write, a chunk at a time.
+  virtual bool WriteShared(const ChunkedBytes& from, std::size_t offset, std::size_t length);
 };
 
 class MemorySource final : public ByteSource {

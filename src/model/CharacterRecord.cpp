@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace model {
 namespace {
@@ -111,6 +112,12 @@ class RunWriter {
     if (used_ == run_.size()) Flush();
   }
 
+  // Chunks go to the sink as chunks, so that a sink of chunks can take or pass them unlooked.
+  void Append(const ChunkedBytes& from, std::size_t offset, std::size_t length) {
+    Flush();
+    if (ok_) ok_ = sink_.WriteShared(from, offset, length);
+  }
+
   bool Finish() {
     Flush();
     return ok_;
@@ -139,7 +146,8 @@ constexpr std::size_t ItemsPerRead = 64;
 
 void ReadItems(ByteSource& source, CharacterRecord& record) {
   std::array<std::uint8_t, ItemsPerRead * ItemRecordSize> run;
-  record.Items.reserve(record.ItemCount);  // a good guess at the records that follow
+  ItemRecords::Records items;
+  items.reserve(record.ItemCount);  // a good guess at the records that follow
   for (;;) {
     const std::size_t delivered = source.Read(run);
     const std::size_t whole = delivered / ItemRecordSize;
@@ -147,30 +155,48 @@ void ReadItems(ByteSource& source, CharacterRecord& record) {
       auto item = std::make_unique<DiabloItem>();
       std::copy_n(run.begin() + static_cast<std::ptrdiff_t>(i * ItemRecordSize), ItemRecordSize,
                   item->Raw.begin());
-      record.Items.push_back(std::move(item));
+      items.push_back(std::move(item));
     }
     if (delivered < run.size()) {
       const auto rest = run.begin() + static_cast<std::ptrdiff_t>(whole * ItemRecordSize);
       record.TrailingBytes.assign(rest, run.begin() + static_cast<std::ptrdiff_t>(delivered));
+      record.SetStoredItems(ItemRecords(std::move(items)));
       return;
     }
   }
 }
 
-}  // namespace
-
-void ReadCharacterRecord(ByteSource& source, CharacterRecord& record) {
+// The header and the body before the items; returns where the items start.
+std::size_t ReadHeaderAndBody(ByteSource& source, CharacterRecord& record) {
   source.Read(record.Header);
   const std::uint32_t flags = record.Get(Header::StatFlags);
   for (const PresenceBit& presence : PresenceBits)
     record.*presence.Present = ((flags >> presence.Bit) & 1u) != 0;
 
   std::array<std::uint8_t, MaxBodySize> body{};
-  source.Read(std::span(body).first(BodySize(record)));
+  const std::size_t bodySize = BodySize(record);
+  source.Read(std::span(body).first(bodySize));
   BodyDecoder decoder{body};
   VisitBody(record, decoder);
+  return HeaderSize + bodySize;
+}
 
+}  // namespace
+
+void ReadCharacterRecord(ByteSource& source, CharacterRecord& record) {
+  ReadHeaderAndBody(source, record);
   ReadItems(source, record);
+}
+
+void ReadCharacterRecord(const ChunkedBytes& bytes, CharacterRecord& record) {
+  ChunkSource head(bytes);
+  const std::size_t itemsStart = ReadHeaderAndBody(head, record);
+  const std::size_t after = bytes.size() > itemsStart ? bytes.size() - itemsStart : 0;
+  const std::size_t count = after / ItemRecordSize;
+  record.TrailingBytes.resize(after % ItemRecordSize);
+  ChunkSource trailing(bytes, itemsStart + count * ItemRecordSize);
+  trailing.Read(record.TrailingBytes);
+  record.SetStoredItems(ItemRecords(bytes, itemsStart, count));
 }
 
 WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink) {
@@ -182,7 +208,10 @@ WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink) 
 
   RunWriter writer(sink);
   writer.Append(std::span(body).first(encoder.Offset));
-  for (const auto& item : record.Items) writer.Append(item->Raw);
+  if (const std::optional<ItemRecords::Run> unread = record.StoredItems().Unread())
+    writer.Append(unread->Bytes, unread->Offset, unread->Length());
+  else
+    for (const auto& item : record.Items()) writer.Append(item->Raw);
   writer.Append(record.TrailingBytes);
   return writer.Finish() ? WriteResult::Ok : WriteResult::RecordFailure;
 }
@@ -231,7 +260,7 @@ class ComparingSink final : public ByteSink {
 };
 
 std::size_t EncodedSize(const CharacterRecord& record) {
-  return HeaderSize + BodySize(record) + record.Items.size() * ItemRecordSize + record.TrailingBytes.size();
+  return HeaderSize + BodySize(record) + record.StoredItems().size() * ItemRecordSize + record.TrailingBytes.size();
 }
 
 }  // namespace

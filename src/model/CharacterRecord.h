@@ -11,7 +11,9 @@
 
 #include "ByteOrder.h"
 #include "ByteStream.h"
+#include "ChunkedBytes.h"
 #include "DiabloItem.h"
+#include "ItemRecords.h"
 
 namespace model {
 
@@ -99,11 +101,16 @@ struct CharacterRecord {
   std::array<std::uint8_t, 2> ItemsTag{};
   std::uint16_t ItemCount = 0;
 
-  // Owned records with stable addresses: the item editor keeps pointers to them.
-  std::vector<std::unique_ptr<DiabloItem>> Items;
-
   // The 0 to 26 bytes after the last whole item record.
   std::vector<std::uint8_t> TrailingBytes;
+
+  // The item records, read from the bytes they came in on first use
+  // (ItemRecords.h). Their count and their bytes need no records: ask
+  // StoredItems for those.
+  ItemRecords::Records& Items() { return items_.Read(); }
+  const ItemRecords::Records& Items() const { return items_.Read(); }
+  const ItemRecords& StoredItems() const { return items_; }
+  void SetStoredItems(ItemRecords items) { items_ = std::move(items); }
 
   template <typename T>
   T Get(HeaderField<T> field) const { return LoadLE<T>(Header, field.Offset); }
@@ -114,6 +121,9 @@ struct CharacterRecord {
   T Get(VitalsView<T> view) const { return LoadLE<T>(VitalsBlock, view.Offset); }
   template <typename T>
   void Set(VitalsView<T> view, T value) { StoreLE<T>(VitalsBlock, view.Offset, value); }
+
+ private:
+  ItemRecords items_;
 };
 
 enum class WriteResult {
@@ -125,6 +135,10 @@ enum class WriteResult {
 // Fills a new, all-zero record from a source positioned at the start of a save
 // file. Never fails: bytes the source does not hold stay zero.
 void ReadCharacterRecord(ByteSource& source, CharacterRecord& record);
+
+// The same from a save's chunks, leaving the item records unread: they stay
+// those very chunks, shared, until the record is asked for them.
+void ReadCharacterRecord(const ChunkedBytes& bytes, CharacterRecord& record);
 
 // Writes the record in file order, stopping at the first failed write.
 WriteResult WriteCharacterRecord(const CharacterRecord& record, ByteSink& sink);

@@ -31,6 +31,13 @@ std::span<const std::uint8_t> ChunkedBytes::Chunk(std::size_t index) const {
   return std::span(**block).first(std::min(ChunkSize, size_ - index * ChunkSize));
 }
 
+std::span<const std::uint8_t> ChunkedBytes::PieceAt(std::size_t offset, std::size_t most) const {
+  const std::span<const std::uint8_t> chunk = Chunk(offset / ChunkSize);
+  const std::size_t within = offset % ChunkSize;
+  if (within >= chunk.size()) return {};
+  return chunk.subspan(within, std::min(most, chunk.size() - within));
+}
+
 std::vector<std::uint8_t> ChunkedBytes::ToVector() const {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(size_);
@@ -83,6 +90,24 @@ bool ChunkWriter::Write(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+bool ChunkWriter::WriteShared(const ChunkedBytes& from, std::size_t offset, std::size_t length) {
+  if (offset > from.size() || length > from.size() - offset) return false;
+  while (length > 0) {
+    // A whole chunk of `from` that lands on a whole chunk here is its block.
+    const bool whole = staged_ == 0 && offset % ChunkedBytes::ChunkSize == 0;
+    const std::span<const std::uint8_t> piece = from.PieceAt(offset, length);
+    if (whole && piece.size() == ChunkedBytes::ChunkSize) {
+      made_.size_ += piece.size();
+      AddBlock(*from.BlockAt(offset / ChunkedBytes::ChunkSize));
+    } else {
+      Write(piece);
+    }
+    offset += piece.size();
+    length -= piece.size();
+  }
+  return true;
+}
+
 void ChunkWriter::FinishStage() {
   AddChunk(std::span(stage_.data(), staged_));
   staged_ = 0;
@@ -90,13 +115,15 @@ void ChunkWriter::FinishStage() {
 
 void ChunkWriter::AddChunk(std::span<const std::uint8_t> bytes) {
   const std::size_t index = made_.groups_.size() * ChunkedBytes::ChunksPerGroup + group_.size();
-  if (neighbour_ && neighbour_->BlockAt(index) && SameBytes(neighbour_->Chunk(index), bytes)) {
-    group_.push_back(*neighbour_->BlockAt(index));
-  } else {
-    auto block = std::make_shared_for_overwrite<ChunkedBytes::Block>();
-    std::memcpy(block->data(), bytes.data(), bytes.size());
-    group_.push_back(std::move(block));
-  }
+  if (neighbour_ && neighbour_->BlockAt(index) && SameBytes(neighbour_->Chunk(index), bytes))
+    return AddBlock(*neighbour_->BlockAt(index));
+  auto block = std::make_shared_for_overwrite<ChunkedBytes::Block>();
+  std::memcpy(block->data(), bytes.data(), bytes.size());
+  AddBlock(std::move(block));
+}
+
+void ChunkWriter::AddBlock(std::shared_ptr<const ChunkedBytes::Block> block) {
+  group_.push_back(std::move(block));
   if (group_.size() == ChunkedBytes::ChunksPerGroup) FinishGroup();
 }
 

@@ -30,6 +30,8 @@ class ChunkedBytes {
   std::size_t ChunkCount() const { return (size_ + ChunkSize - 1) / ChunkSize; }
   // The bytes of one chunk; only the last one may be shorter than ChunkSize.
   std::span<const std::uint8_t> Chunk(std::size_t index) const;
+  // The bytes from `offset` to the end of its chunk, `most` of them at most.
+  std::span<const std::uint8_t> PieceAt(std::size_t offset, std::size_t most) const;
   std::vector<std::uint8_t> ToVector() const;
   // Whether chunk `index` is one and the same in both, held once for the two.
   bool SharesChunk(const ChunkedBytes& other, std::size_t index) const;
@@ -54,11 +56,14 @@ class ChunkWriter final : public ByteSink {
  public:
   explicit ChunkWriter(const ChunkedBytes* neighbour = nullptr) : neighbour_(neighbour) {}
   bool Write(std::span<const std::uint8_t> bytes) override;
+  // Whole chunks of `from` that land on whole chunks here are taken as they are, without a copy.
+  bool WriteShared(const ChunkedBytes& from, std::size_t offset, std::size_t length) override;
   ChunkedBytes Take();
 
  private:
   void FinishStage();
   void AddChunk(std::span<const std::uint8_t> bytes);
+  void AddBlock(std::shared_ptr<const ChunkedBytes::Block> block);
   void FinishGroup();
 
   const ChunkedBytes* neighbour_;
@@ -68,15 +73,15 @@ class ChunkWriter final : public ByteSink {
   ChunkedBytes made_;
 };
 
-// Reads chunked bytes in order, as a MemorySource reads a buffer.
+// Reads chunked bytes in order from `position`, as a MemorySource reads a buffer.
 class ChunkSource final : public ByteSource {
  public:
-  explicit ChunkSource(const ChunkedBytes& bytes) : bytes_(bytes) {}
+  explicit ChunkSource(const ChunkedBytes& bytes, std::size_t position = 0) : bytes_(bytes), position_(position) {}
   std::size_t Read(std::span<std::uint8_t> into) override;
 
  private:
   const ChunkedBytes& bytes_;
-  std::size_t position_ = 0;
+  std::size_t position_;
 };
 
 }  // namespace model

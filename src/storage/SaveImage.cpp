@@ -25,6 +25,14 @@ ImageOpened OpenSaveImage(const SaveIdentity& identity, std::vector<std::uint8_t
   return {std::move(*read.Record), {}};
 }
 
+ImageOpened OpenSaveImage(const SaveIdentity& identity, const model::ChunkedBytes& bytes) {
+  if (identity.Kind != SaveKind::FirstRelease && identity.Kind != SaveKind::Unknown)
+    return OpenSaveImage(identity, bytes.ToVector());
+  model::CharacterRecord record;
+  model::ReadCharacterRecord(bytes, record);
+  return {std::move(record), {}};
+}
+
 std::vector<std::uint8_t> EncodeSaveImage(const SaveImage& image) {
   struct Encode {
     std::vector<std::uint8_t> operator()(const model::CharacterRecord& record) const {

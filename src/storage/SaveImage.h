@@ -10,6 +10,7 @@
 
 #include "SaveIdentity.h"
 #include "model/CharacterRecord.h"
+#include "model/ChunkedBytes.h"
 #include "model/MaskRecord.h"
 #include "model/V96Record.h"
 
@@ -28,6 +29,10 @@ struct ImageOpened {
 // which), or refused with the reader's reason; a version not read refused by
 // its number.
 ImageOpened OpenSaveImage(const SaveIdentity& identity, std::vector<std::uint8_t> bytes);
+
+// The same from a save's chunks. A first-release record leaves its items
+// unread, sharing those chunks; a later release is read from a copy.
+ImageOpened OpenSaveImage(const SaveIdentity& identity, const model::ChunkedBytes& bytes);
 
 // The bytes the image holds, as a save would write them unedited.
 std::vector<std::uint8_t> EncodeSaveImage(const SaveImage& image);

@@ -90,10 +90,10 @@ std::vector<WindowEdit> Edits() {
        [](CharacterRecord& r) { model::SetQuestFlags(r, 2, 3, 2, model::GetQuestFlags(r, 2, 3, 2) | 0x0008); }},
       {"quests.nightmare.act2.theSummoner=all",
        [](CharacterRecord& r) { model::SetQuestFlags(r, 1, 1, 4, model::ManagedQuestBits); }},
-      {"items[0].quantity=200", [](CharacterRecord& r) { r.Items[0]->SetQuantity(200); }},
-      {"items[0].maxDurability=40", [](CharacterRecord& r) { r.Items[0]->SetMaxDurability(40); }},
-      {"items[0].identified=true", [](CharacterRecord& r) { r.Items[0]->SetIdentified(true); }},
-      {"items[0].socketed=true", [](CharacterRecord& r) { r.Items[0]->SetSocketed(true); }},
+      {"items[0].quantity=200", [](CharacterRecord& r) { r.Items()[0]->SetQuantity(200); }},
+      {"items[0].maxDurability=40", [](CharacterRecord& r) { r.Items()[0]->SetMaxDurability(40); }},
+      {"items[0].identified=true", [](CharacterRecord& r) { r.Items()[0]->SetIdentified(true); }},
+      {"items[0].socketed=true", [](CharacterRecord& r) { r.Items()[0]->SetSocketed(true); }},
   };
 }
 

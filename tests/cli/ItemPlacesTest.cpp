@@ -69,7 +69,7 @@ TEST(ItemAt, IsTheLastRecordThere) {
 TEST(PutItem, IntoAnEmptyPlaceAppendsAndCounts) {
   auto record = WithItems({Item(1).At(fixture::Place::Inventory, 0, 0)});
   EXPECT_EQ(cli::PutItem(record, {ItemLocation::Stash, 5, 3}, NewItem(9)), cli::PutOutcome::Added);
-  ASSERT_EQ(record.Items.size(), 2u);
+  ASSERT_EQ(record.Items().size(), 2u);
   EXPECT_EQ(record.ItemCount, 2);
   EXPECT_EQ(cli::ItemIndexAt(record, {ItemLocation::Stash, 5, 3}), 1u);
 }
@@ -77,9 +77,9 @@ TEST(PutItem, IntoAnEmptyPlaceAppendsAndCounts) {
 TEST(PutItem, OverAnItemRemovesItAndAppendsTheNewOne) {
   auto record = WithItems({Item(1).At(fixture::Place::Inventory, 0, 0), Item(2).At(fixture::Place::Cube, 1, 1)});
   EXPECT_EQ(cli::PutItem(record, {ItemLocation::Inventory, 0, 0}, NewItem(9)), cli::PutOutcome::Replaced);
-  ASSERT_EQ(record.Items.size(), 2u);
+  ASSERT_EQ(record.Items().size(), 2u);
   EXPECT_EQ(record.ItemCount, 2);
-  EXPECT_EQ(record.Items[0]->Raw, Item(2).At(fixture::Place::Cube, 1, 1).Record());
+  EXPECT_EQ(record.Items()[0]->Raw, Item(2).At(fixture::Place::Cube, 1, 1).Record());
   EXPECT_EQ(cli::ItemIndexAt(record, {ItemLocation::Inventory, 0, 0}), 1u);
 }
 
@@ -94,7 +94,7 @@ TEST(PutItem, NeverCountsPast65535) {
   auto record = fixture::Read(fixture::SaveFile().ItemCount(65535).Build());
   EXPECT_THROW(cli::PutItem(record, {ItemLocation::Inventory, 0, 0}, NewItem(9)), cli::EditRefused);
   EXPECT_EQ(record.ItemCount, 65535);
-  EXPECT_TRUE(record.Items.empty());
+  EXPECT_TRUE(record.Items().empty());
 }
 
 // A file whose count says less than its records: no more records than a save holds either.
@@ -102,7 +102,7 @@ TEST(PutItem, NeverAddsA65536thRecord) {
   auto record = fixture::Read(fixture::SaveFile().Items(65535).ItemCount(3).Build());
   EXPECT_THROW(cli::PutItem(record, {ItemLocation::Inventory, 0, 0}, NewItem(9)), cli::EditRefused);
   EXPECT_EQ(record.ItemCount, 3);
-  EXPECT_EQ(record.Items.size(), 65535u);
+  EXPECT_EQ(record.Items().size(), 65535u);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(CharacterFileTest, LoadFillsEveryControl) {
   };
   for (const auto& [edit, text] : shown) EXPECT_EQ(edit->Text(), text) << edit->objectName().toStdString();
   EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 3");
-  EXPECT_EQ(window->Record().Items.size(), 3u);
+  EXPECT_EQ(window->Record().Items().size(), 3u);
   // Loading writes nothing.
   EXPECT_EQ(Image(*window), file.Build());
   EXPECT_TRUE(Messages().empty());
@@ -109,7 +109,7 @@ TEST_F(CharacterFileTest, EmptyFileLoadsAsZeros) {
   EXPECT_EQ(window->ItemCountCaption->Caption(), "Number of items: 0");
   EXPECT_EQ(window->DifficultyComboBox->ItemText(window->DifficultyComboBox->ItemIndex()), "Normal");
   EXPECT_EQ(window->ClassComboBox->ItemText(window->ClassComboBox->ItemIndex()), "Amazon");
-  EXPECT_TRUE(window->Record().Items.empty());
+  EXPECT_TRUE(window->Record().Items().empty());
 }
 
 TEST_F(CharacterFileTest, DifficultyByteSelectsBothDifficultyLists) {
@@ -318,7 +318,7 @@ TEST_F(CharacterFileTest, DiskFullKeepsTheOldFile) {
     SCOPED_TRACE(c.Name);
     const QString path = WriteFile(c.Name, original);
     TMDIChild* window = Open(path);
-    window->Record().Items.pop_back();  // the new file fits, a copy of the old one would not
+    window->Record().Items().pop_back();  // the new file fits, a copy of the old one would not
     {
       auto disk = std::make_unique<fixture::FailingDisk>();
       disk->LinkError = c.LinkError;

@@ -162,7 +162,7 @@ TEST_F(DiskChangesTest, TheItemEditorFollowsALoadedBackup) {
   Prompts().AnswerNextChoice(0);
   Backups();
   EXPECT_EQ(Image(*window), before);
-  EXPECT_EQ(editor->Places.SelectedItem, window->Record().Items.at(0).get());
+  EXPECT_EQ(editor->Places.SelectedItem, window->Record().Items().at(0).get());
   EXPECT_EQ(editor->IdentifiedCheckBox->Checked(), identified);
   EXPECT_TRUE(window->Modified());
 }

@@ -81,7 +81,7 @@ TEST_F(ItemEditorTest, AFullCharacterRefusesAnotherItemButStillTakesAReplacement
     uitest::ExpectMessage(Messages()[0],
                           "The character already holds 65535 items, the most a save can hold. Nothing was changed.",
                           "Too many items");
-    EXPECT_EQ(character_->Record().Items.size(), std::size_t{MostItems});
+    EXPECT_EQ(character_->Record().Items().size(), std::size_t{MostItems});
     EXPECT_EQ(CountCaption(character_), "Number of items: 65535");
   }
   EXPECT_EQ(Image(), file);

@@ -128,7 +128,7 @@ TEST_F(ItemEditorTest, SelectingACellShowsItsRecordAndAnEmptyCellClearsAndDisabl
   uitest::Click(editor_->HeadShape);
   EXPECT_EQ(editor_->QuantityEdit->Text(), "");
   EXPECT_FALSE(editor_->IdentifiedCheckBox->Checked());
-  EXPECT_TRUE(character_->Record().Items[0]->Identified());
+  EXPECT_TRUE(character_->Record().Items()[0]->Identified());
   EXPECT_FALSE(character_->Modified());
 }
 

@@ -83,7 +83,7 @@ TEST_F(ItemEditorTest, ATextThatIsNoNumberIsReportedAndChangesNothing) {
   for (const auto& entry : cases) {
     ui::Edit* edit = editor_->*entry.Control;
     const fixture::Bytes before = Image();
-    const model::DiabloItem sizes = *character_->Record().Items[0];
+    const model::DiabloItem sizes = *character_->Record().Items()[0];
     Prompts().Messages.clear();
     uitest::CommitText(edit, entry.Typed);
     ASSERT_EQ(Messages().size(), 1u) << edit->objectName().toStdString();
@@ -92,8 +92,8 @@ TEST_F(ItemEditorTest, ATextThatIsNoNumberIsReportedAndChangesNothing) {
     EXPECT_EQ(Messages()[0].Icon, ui::MessageIcon::Stop);
     EXPECT_EQ(edit->Text(), entry.Typed);
     EXPECT_EQ(Image(), before);
-    EXPECT_EQ(character_->Record().Items[0]->Rows, sizes.Rows);
-    EXPECT_EQ(character_->Record().Items[0]->Columns, sizes.Columns);
+    EXPECT_EQ(character_->Record().Items()[0]->Rows, sizes.Rows);
+    EXPECT_EQ(character_->Record().Items()[0]->Columns, sizes.Columns);
     // A number again, so that leaving the edit later reports nothing.
     uitest::CommitText(edit, "1");
   }
@@ -108,7 +108,7 @@ TEST_F(ItemEditorTest, SizeAndDescriptionAreStoredBesideTheRecord) {
   QTest::sendKeyEvent(QTest::Click, editor_->ItemDescriptionEdit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
   uitest::PressKey(Qt::Key_Tab);
 
-  const model::DiabloItem& item = *character_->Record().Items[0];
+  const model::DiabloItem& item = *character_->Record().Items()[0];
   EXPECT_EQ(item.Rows, 3);
   EXPECT_EQ(item.Columns, 2);
   EXPECT_EQ(item.Description, "Sword of \xE9");

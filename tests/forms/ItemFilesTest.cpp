@@ -152,9 +152,9 @@ TEST_F(ItemEditorTest, LoadingIntoAnEmptyCellAddsTheRecordPlacedThere) {
   EXPECT_EQ(fixture::RecordIn(image, 0), fixture::RecordIn(file, 0));
   EXPECT_EQ(fixture::RecordIn(image, 1), InInventoryCell(WithoutGems(Incoming().Record()), 2, 1));
   EXPECT_EQ(fixture::MaxDurabilityOf(fixture::RecordIn(image, 1)), 255);
-  EXPECT_EQ(character_->Record().Items[1]->Description, "Loaded");
-  EXPECT_EQ(character_->Record().Items[1]->Rows, 1);
-  EXPECT_EQ(character_->Record().Items[1]->Columns, 2);
+  EXPECT_EQ(character_->Record().Items()[1]->Description, "Loaded");
+  EXPECT_EQ(character_->Record().Items()[1]->Rows, 1);
+  EXPECT_EQ(character_->Record().Items()[1]->Columns, 2);
 
   // The place shows the new record at once, as choosing it again would.
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 2, 1), Yellow);
@@ -202,7 +202,7 @@ TEST_F(ItemEditorTest, LoadingOverTheLaterOfTwoRecordsInACellKeepsTheEarlierOne)
   LoadItem(fixture::ItemFile(Incoming().Record(), 0, 0, ""));
   LoadItem(fixture::ItemFile(Item(40).Quantity(40).Record(), 0, 0, ""), "second.item");
 
-  ASSERT_EQ(character_->Record().Items.size(), 2u);
+  ASSERT_EQ(character_->Record().Items().size(), 2u);
   EXPECT_EQ(ItemRecord(0), fixture::RecordIn(file, 0));
   EXPECT_EQ(fixture::QuantityOf(ItemRecord(1)), 40);
   EXPECT_EQ(editor_->QuantityEdit->Text(), "40");

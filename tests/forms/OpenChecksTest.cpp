@@ -2,6 +2,9 @@
 // storage does not read is refused with its reason, strangers are asked
 // about, non-files and huge files are never read.
 #include <QFile>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "MainWindowFixture.h"
@@ -68,8 +71,9 @@ TEST_F(OpenChecksTest, EachBadFileGetsItsMessageAndNoWindow) {
 }
 
 TEST_F(OpenChecksTest, AFileOfAnotherKindIsOpenedOnlyWhenThePersonSaysSo) {
-  fixture::Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  png.resize(700, 0x42);
+  constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  fixture::Bytes png(700, 0x42);
+  std::copy(std::begin(signature), std::end(signature), png.begin());
   const QString path = WriteFile("picture.d2s", png);
   for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
     Prompts().Questions.clear();

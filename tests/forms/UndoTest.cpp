@@ -172,6 +172,8 @@ TEST_F(UndoTest, EachKindOfChangeIsOneStepThatUndoTakesBackAndRedoDoesAgain) {
     // A size or a description is in no save, and leaves the window unmodified.
     EXPECT_EQ(character_->isWindowModified(), after.Bytes != before.Bytes);
     ExpectCommands(QString("&Undo ") + c.Step, "&Redo");
+    // The items stay the bytes they came in until the item editor asks for them.
+    EXPECT_EQ(character_->Record().StoredItems().Unread().has_value(), !c.InItemEditor);
 
     Undo();
     EXPECT_TRUE(Messages().empty());
@@ -187,14 +189,14 @@ TEST_F(UndoTest, AnItemLoadedIntoAnEmptyPlaceAndUndoneIsGoneFromItemsAndEveryTab
   const model::RecordImage before = model::ImageOf(character_->Record());
   ClickCell(editor_->InventoryGrid, 0, 0);
   LoadItem(fixture::ItemFile(Item(9).At(Place::Inventory, 0, 0).Record(), 2, 1, "Short Sword"));
-  ASSERT_EQ(character_->Record().Items.size(), 3u);
+  ASSERT_EQ(character_->Record().Items().size(), 3u);
   ASSERT_EQ(fixture::ItemCountIn(Image()), 3);
   ASSERT_NE(editor_->Places.At(model::ItemLocation::Inventory, 0, 0), nullptr);
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
 
   Undo();
   EXPECT_EQ(model::ImageOf(character_->Record()), before);
-  ASSERT_EQ(character_->Record().Items.size(), 2u);
+  ASSERT_EQ(character_->Record().Items().size(), 2u);
   EXPECT_EQ(fixture::ItemCountIn(Image()), 2);
   EXPECT_EQ(character_->ItemCountCaption->Caption(), "Number of items: 2");
   EXPECT_EQ(editor_->Places.At(model::ItemLocation::Inventory, 0, 0), nullptr);
@@ -202,14 +204,14 @@ TEST_F(UndoTest, AnItemLoadedIntoAnEmptyPlaceAndUndoneIsGoneFromItemsAndEveryTab
   // Every entry of the tables is one of the records there are now.
   const auto belongs = [this](const model::DiabloItem* entry) {
     if (!entry) return true;
-    for (const auto& item : character_->Record().Items)
+    for (const auto& item : character_->Record().Items())
       if (item.get() == entry) return true;
     return false;
   };
   for (const auto& column : editor_->Places.InventorySlots)
     for (const model::DiabloItem* entry : column) EXPECT_TRUE(belongs(entry));
   for (const model::DiabloItem* entry : editor_->Places.EquippedSlots) EXPECT_TRUE(belongs(entry));
-  EXPECT_EQ(editor_->Places.At(model::ItemLocation::Equipped, 0, 1), character_->Record().Items[1].get());
+  EXPECT_EQ(editor_->Places.At(model::ItemLocation::Equipped, 0, 1), character_->Record().Items()[1].get());
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Gray) << "the selected place, empty";
   EXPECT_FALSE(editor_->QuantityEdit->isEnabled());
 
@@ -223,9 +225,9 @@ TEST_F(UndoTest, AnItemLoadedIntoAnEmptyPlaceAndUndoneIsGoneFromItemsAndEveryTab
   EXPECT_EQ(model::ImageOf(character_->Record()), before);
 
   Redo();
-  ASSERT_EQ(character_->Record().Items.size(), 3u);
-  EXPECT_EQ(character_->Record().Items[2]->Description, "Short Sword");
-  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record().Items[2].get());
+  ASSERT_EQ(character_->Record().Items().size(), 3u);
+  EXPECT_EQ(character_->Record().Items()[2]->Description, "Short Sword");
+  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record().Items()[2].get());
   EXPECT_EQ(editor_->ItemDescriptionEdit->Text(), "Short Sword");
   EXPECT_EQ(CellColor(editor_->InventoryGrid, 0, 0), Yellow);
 }
@@ -240,10 +242,10 @@ TEST_F(UndoTest, AnItemLoadedOverAnotherAndUndoneBringsTheOldOneBackInItsPlace) 
 
   Undo();
   EXPECT_EQ(Image(), before);
-  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record().Items[0].get());
+  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record().Items()[0].get());
   EXPECT_EQ(editor_->QuantityEdit->Text(), "7");
   uitest::CommitText(editor_->QuantityEdit, "8");
-  EXPECT_EQ(character_->Record().Items[0]->Quantity(), 8) << "the edits write into the record there is now";
+  EXPECT_EQ(character_->Record().Items()[0]->Quantity(), 8) << "the edits write into the record there is now";
   EXPECT_EQ(main_->UndoItem->Caption(), "&Undo Quantity");
   EXPECT_FALSE(main_->RedoItem->Enabled()) << "a new step drops the load undone";
 }
@@ -312,7 +314,7 @@ TEST_F(UndoTest, UndoWithBothWindowsOpenActsOnTheOneCharacter) {
   Undo();
   EXPECT_EQ(Image(), original);
   EXPECT_EQ(character_->Stage1CheckBox->Checked(), !stage1);
-  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record().Items[0].get());
+  EXPECT_EQ(editor_->Places.SelectedItem, character_->Record().Items()[0].get());
   EXPECT_FALSE(character_->Modified());
 
   // Another character has a history of its own.

@@ -35,8 +35,8 @@ TEST_P(BodyLayout, FieldsAreTakenFromTheirOffsets) {
   EXPECT_EQ(Bytes(record.SkillLevels.begin(), record.SkillLevels.end()), Slice(file, c.SkillsTagAt + 2, 30));
   EXPECT_EQ(Bytes(record.ItemsTag.begin(), record.ItemsTag.end()), Slice(file, c.SkillsTagAt + 32, 2));
   EXPECT_EQ(record.ItemCount, 0x0102);
-  ASSERT_EQ(record.Items.size(), 1u);
-  EXPECT_EQ(Bytes(record.Items[0]->Raw.begin(), record.Items[0]->Raw.end()), Slice(file, c.FirstItemAt, 27));
+  ASSERT_EQ(record.Items().size(), 1u);
+  EXPECT_EQ(Bytes(record.Items()[0]->Raw.begin(), record.Items()[0]->Raw.end()), Slice(file, c.FirstItemAt, 27));
   EXPECT_EQ(file.size(), c.FirstItemAt + 27);
   EXPECT_TRUE(record.TrailingBytes.empty());
 }
@@ -112,13 +112,13 @@ TEST_P(ItemTail, WholePiecesBecomeItemsAndTheRestIsKept) {
   const model::CharacterRecord record = fixture::Read(file);
 
   EXPECT_EQ(record.ItemCount, 2);
-  ASSERT_EQ(record.Items.size(), static_cast<std::size_t>(c.Items));
+  ASSERT_EQ(record.Items().size(), static_cast<std::size_t>(c.Items));
   for (int i = 0; i < c.Items; ++i) {
     const auto expected = fixture::PatternedRecord(i);
-    EXPECT_EQ(record.Items[i]->Raw, expected) << "item " << i;
-    EXPECT_EQ(record.Items[i]->Rows, 0);
-    EXPECT_EQ(record.Items[i]->Columns, 0);
-    EXPECT_TRUE(record.Items[i]->Description.empty());
+    EXPECT_EQ(record.Items()[i]->Raw, expected) << "item " << i;
+    EXPECT_EQ(record.Items()[i]->Rows, 0);
+    EXPECT_EQ(record.Items()[i]->Columns, 0);
+    EXPECT_TRUE(record.Items()[i]->Description.empty());
   }
   EXPECT_EQ(record.TrailingBytes, trailing);
 }
@@ -142,7 +142,7 @@ TEST(ReadCharacterRecord, ShortFileLeavesTheRestZero) {
   EXPECT_EQ(record.VitalsBlock, (std::array<std::uint8_t, 28>{}));
   EXPECT_EQ(record.SkillLevels, (std::array<std::uint8_t, 30>{}));
   EXPECT_EQ(record.ItemCount, 0);
-  EXPECT_TRUE(record.Items.empty());
+  EXPECT_TRUE(record.Items().empty());
   EXPECT_TRUE(record.TrailingBytes.empty());
 }
 
@@ -165,7 +165,7 @@ TEST(ReadCharacterRecord, EmptyFileGivesAnAllZeroRecord) {
   EXPECT_EQ(record.Header, (std::array<std::uint8_t, 581>{}));
   EXPECT_FALSE(record.HasStatPoints || record.HasSkillPoints || record.HasExperience || record.HasGoldOnPerson ||
                record.HasGoldInStash);
-  EXPECT_TRUE(record.Items.empty());
+  EXPECT_TRUE(record.Items().empty());
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(WriteCharacterRecord, BooleansDecideWhichOptionalFieldsAreWritten) {
 TEST(WriteCharacterRecord, ItemCountIsWrittenAsHeldAndItemsInListOrder) {
   model::CharacterRecord record = fixture::Read(SaveFile::Patterned().ItemCount(2).Items(4).Build());
   record.ItemCount = 0xBEEF;
-  std::rotate(record.Items.begin(), record.Items.begin() + 1, record.Items.end());
+  std::rotate(record.Items().begin(), record.Items().begin() + 1, record.Items().end());
   const Bytes written = fixture::Write(record);
   EXPECT_EQ(Slice(written, 643, 2), ByteList({0xEF, 0xBE}));
   for (int i = 0; i < 4; ++i) {

@@ -72,9 +72,9 @@ TEST(ItemArenaDeathTest, AUseOfARemovedRecordIsReported) {
     EXPECT_DEATH(
         {
           model::CharacterRecord record;
-          for (std::size_t i = 0; i < c.Items; ++i) record.Items.push_back(Marked(i));
-          const DiabloItem* shown = record.Items.back().get();  // as the item editor keeps it
-          record.Items.pop_back();
+          for (std::size_t i = 0; i < c.Items; ++i) record.Items().push_back(Marked(i));
+          const DiabloItem* shown = record.Items().back().get();  // as the item editor keeps it
+          record.Items().pop_back();
           volatile int quantity = shown->Quantity();
           (void)quantity;
         },

@@ -155,23 +155,23 @@ TEST(RecordHistory, SealAnotherStepOrAnUndoEndsAContinuation) {
 TEST(RecordImage, ReadingAnImageGivesTheRecordBackWithItsItemsFileValues) {
   const fixture::Bytes file = fixture::SaveFile().Flags(fixture::AllPresenceBits).Items(3).Trailing({1, 2, 3}).Build();
   model::CharacterRecord record = fixture::Read(file);
-  record.Items[0]->Rows = 3;
-  record.Items[0]->Columns = 2;
-  record.Items[2]->Description = "Short Sword";
+  record.Items()[0]->Rows = 3;
+  record.Items()[0]->Columns = 2;
+  record.Items()[2]->Description = "Short Sword";
 
   const model::RecordImage image = model::ImageOf(record);
   EXPECT_EQ(image.Bytes, file);
   model::CharacterRecord restored;
   model::ReadImage(image, restored);
   EXPECT_EQ(fixture::Write(restored), file);
-  ASSERT_EQ(restored.Items.size(), 3u);
-  EXPECT_EQ(restored.Items[0]->Rows, 3);
-  EXPECT_EQ(restored.Items[0]->Columns, 2);
-  EXPECT_EQ(restored.Items[1]->Description, "");
-  EXPECT_EQ(restored.Items[2]->Description, "Short Sword");
+  ASSERT_EQ(restored.Items().size(), 3u);
+  EXPECT_EQ(restored.Items()[0]->Rows, 3);
+  EXPECT_EQ(restored.Items()[0]->Columns, 2);
+  EXPECT_EQ(restored.Items()[1]->Description, "");
+  EXPECT_EQ(restored.Items()[2]->Description, "Short Sword");
   EXPECT_EQ(model::ImageOf(restored), image);
 
-  record.Items[1]->Rows = 4;
+  record.Items()[1]->Rows = 4;
   EXPECT_NE(model::ImageOf(record), image) << "a change of size alone is a change";
 }
 
@@ -187,13 +187,13 @@ struct Edit {
 const Edit Edits[] = {
     {"Strength", [](model::CharacterRecord& r) { r.Set(model::Header::Strength, 77); }, true},
     {"Gold in stash", [](model::CharacterRecord& r) { r.GoldInStash = 123456; }, true},
-    {"Durability of a middle item", [](model::CharacterRecord& r) { r.Items[6000]->SetDurability(5); }, true},
+    {"Durability of a middle item", [](model::CharacterRecord& r) { r.Items()[6000]->SetDurability(5); }, true},
     {"Last item identified",
-     [](model::CharacterRecord& r) { r.Items.back()->SetIdentified(!r.Items.back()->Identified()); }, true},
+     [](model::CharacterRecord& r) { r.Items().back()->SetIdentified(!r.Items().back()->Identified()); }, true},
     {"Size and description",
      [](model::CharacterRecord& r) {
-       r.Items[2]->Rows = 3;
-       r.Items[2]->Description = "Short Sword";
+       r.Items()[2]->Rows = 3;
+       r.Items()[2]->Description = "Short Sword";
      },
      true},
     {"Trailing bytes", [](model::CharacterRecord& r) { r.TrailingBytes = {9, 8, 7}; }, true},
@@ -201,13 +201,13 @@ const Edit Edits[] = {
      [](model::CharacterRecord& r) {
        auto item = std::make_unique<model::DiabloItem>();
        item->Raw.fill(0xC4);
-       r.Items.push_back(std::move(item));
+       r.Items().push_back(std::move(item));
        ++r.ItemCount;
      },
      false},
     {"Item taken out",
      [](model::CharacterRecord& r) {
-       r.Items.erase(r.Items.begin() + 3);
+       r.Items().erase(r.Items().begin() + 3);
        --r.ItemCount;
      },
      false},

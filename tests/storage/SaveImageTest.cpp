@@ -16,7 +16,7 @@ TEST(OpenSaveImage, AFirstReleaseSaveIsTheVersion71Image) {
   const storage::ImageOpened opened = Open(file);
   ASSERT_TRUE(opened.Image);
   ASSERT_TRUE(std::holds_alternative<model::CharacterRecord>(*opened.Image));
-  EXPECT_EQ(std::get<model::CharacterRecord>(*opened.Image).Items.size(), 2u);
+  EXPECT_EQ(std::get<model::CharacterRecord>(*opened.Image).Items().size(), 2u);
   EXPECT_EQ(storage::EncodeSaveImage(*opened.Image), file);
 }
 

@@ -104,8 +104,8 @@ std::string LocationText(const model::DecodedLocation& location) {
 
 std::optional<std::size_t> ItemIndexAt(const model::CharacterRecord& record, const Place& place) {
   std::optional<std::size_t> found;
-  for (std::size_t i = 0; i < record.Items.size(); ++i)
-    if (TablePlace(model::DecodeLocation(*record.Items[i])) == place) found = i;
+  for (std::size_t i = 0; i < record.Items().size(); ++i)
+    if (TablePlace(model::DecodeLocation(*record.Items()[i])) == place) found = i;
   return found;
 }
 

@@ -35,8 +35,8 @@ void CheckGold(const CharacterRecord& record, std::vector<Finding>& findings) {
 
 void CheckItems(const CharacterRecord& record, std::vector<Finding>& findings) {
   std::map<std::string, std::size_t> firstAt;
-  for (std::size_t i = 0; i < record.Items.size(); ++i) {
-    const model::DecodedLocation location = model::DecodeLocation(*record.Items[i]);
+  for (std::size_t i = 0; i < record.Items().size(); ++i) {
+    const model::DecodedLocation location = model::DecodeLocation(*record.Items()[i]);
     if (location.Location == model::ItemLocation::InSocket) continue;
     const std::string field = JoinPath(IndexPath("items", i), "place");
     const auto place = TablePlace(location);
@@ -48,9 +48,9 @@ void CheckItems(const CharacterRecord& record, std::vector<Finding>& findings) {
     const auto [first, isFirst] = firstAt.emplace(text, i);
     if (!isFirst) findings.push_back({field, "shares " + text + " with " + IndexPath("items", first->second)});
   }
-  if (record.ItemCount != record.Items.size())
+  if (record.ItemCount != record.Items().size())
     findings.push_back({"itemCount", std::to_string(record.ItemCount) + ", but the file holds " +
-                                         std::to_string(record.Items.size()) + " item records"});
+                                         std::to_string(record.Items().size()) + " item records"});
   if (!record.TrailingBytes.empty())
     findings.push_back(
         {"raw.trailing", std::to_string(record.TrailingBytes.size()) + " bytes after the last whole item record"});

@@ -20,7 +20,7 @@ Json DumpRecord(const model::CharacterRecord& record) {
   for (const RecordField& field : RecordFields(record.Get(model::Header::ClassId)))
     PutAt(document, field.Path, field.Read(record));
   Json& items = document["items"] = Json::array();
-  for (const auto& item : record.Items) items.push_back(DumpItem(*item));
+  for (const auto& item : record.Items()) items.push_back(DumpItem(*item));
   document["raw"] = DumpRaw(record);
   return document;
 }
@@ -48,11 +48,11 @@ model::CharacterRecord BuildRecord(const Json& document) {
   if (items.size() > MaxItemRecords)
     throw DocumentError::Value("items", std::to_string(items.size()) + " records, more than the " +
                                             std::to_string(MaxItemRecords) + " a save can hold");
-  record.Items.reserve(items.size());
+  record.Items().reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     auto item = std::make_unique<model::DiabloItem>();
     BuildItem(items[i], IndexPath("items", i), *item);
-    record.Items.push_back(std::move(item));
+    record.Items().push_back(std::move(item));
   }
   reader.RejectUnknownKeys();
   return record;

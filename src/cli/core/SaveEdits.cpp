@@ -37,11 +37,11 @@ std::optional<std::pair<std::size_t, std::string>> ItemPath(const std::string& p
 
 std::string EditItem(model::CharacterRecord& record, std::size_t index, const std::string& key, const std::string& path,
                      std::string_view value) {
-  if (index >= record.Items.size())
+  if (index >= record.Items().size())
     throw EditRefused("there is no " + path.substr(0, path.find('.')) + ": the save holds " +
-                      std::to_string(record.Items.size()) + " item records");
+                      std::to_string(record.Items().size()) + " item records");
   for (const ItemField& field : ItemFields())
-    if (field.Path == key) return EditField(field, *record.Items[index], path, value);
+    if (field.Path == key) return EditField(field, *record.Items()[index], path, value);
   throw UnknownField(path, key, ItemFields());
 }
 
