@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +47,15 @@
 namespace {
 
 void Settle() { QCoreApplication::processEvents(); }
+
+// What a window does in the moments after it opened (its deferred layout and
+// first paints) is done before a path that follows is timed, so that it is
+// not counted to that path.
+void SettleAfterOpen() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 void Trigger(ui::MenuItem* item) {
   item->Action()->trigger();
@@ -170,6 +180,7 @@ void FileSave(benchmark::State& state) {
   Fixture& fixture = TheFixture();
   const int items = ItemCountOf(state);
   TMDIChild* window = fixture.Open(fixture.PathOf(items, "save"));
+  SettleAfterOpen();
   const QString floorTarget = fixture.PathOf(items, "floor");
   const QByteArray folder = bench::FolderOf(floorTarget), target = QFile::encodeName(floorTarget);
   const fixture::Bytes bytes = SaveOf(items);
