@@ -7,7 +7,7 @@
 
 namespace forms {
 
-FileLook::FileLook(const QString& path, const QString& fileName, const storage::KnownBytes& known) : known_(known) {
+FileLook::FileLook(const QString& path, const QString& fileName, const storage::ByteRuns& known) : known_(known) {
   if (fileName.isEmpty() || QFileInfo(path) != QFileInfo(fileName)) return;
   // Compared where it lies, with no copy; only a changed file is read whole,
   // for the last check to compare with.

@@ -15,7 +15,7 @@ class FileLook {
  public:
   // Looks at `path` when it is the window's own file (`fileName`), against
   // `known`, the bytes the window read or saved last; `known` must outlive this.
-  FileLook(const QString& path, const QString& fileName, const storage::KnownBytes& known);
+  FileLook(const QString& path, const QString& fileName, const storage::ByteRuns& known);
 
   bool Changed() const { return changed_; }
   // What the file should still hold just before the rename: `known`, or what
@@ -24,7 +24,7 @@ class FileLook {
   std::optional<storage::OnDisk> Expected() const;
 
  private:
-  const storage::KnownBytes& known_;
+  const storage::ByteRuns& known_;
   bool own_ = false;
   bool changed_ = false;
   std::optional<std::vector<std::uint8_t>> found_;

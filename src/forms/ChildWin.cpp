@@ -160,7 +160,7 @@ namespace {
 // once every byte is on disk, after the bytes it replaces are kept as a
 // backup: a failed save leaves the old file as it was. Returns the failure's
 // text, or nothing when the file was replaced.
-std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, std::span<const std::uint8_t> image,
+std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, const model::ChunkedBytes& image,
                                      const std::optional<storage::OnDisk>& expected) {
   const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true, .Unchanged = expected});
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
@@ -193,14 +193,17 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
                                                ui::MessageIcon::None);
     return false;
   }
-  const storage::KnownBytes held(DiskBytes);
+  const storage::ByteRuns held(DiskBytes);
   const forms::FileLook look(path, FileName, held);
   if (!MayReplaceFile(look)) return false;
   std::optional<QString> failure;
-  std::vector<std::uint8_t> bytes;
+  model::RecordImage image;
   try {
-    bytes = forms::SavedBytes(Image);
-    failure = WriteSaveFile(*this, path, bytes, look.Expected());
+    // One image serves the save, the mark and the history. A record that did
+    // not change since the newest step is only compared with it, and takes
+    // all of its chunks; the file is written from the chunks as they are.
+    image = forms::StepOf(Image, &History.Current().Bytes);
+    failure = WriteSaveFile(*this, path, image.Bytes, look.Expected());
   } catch (...) {
     failure = "An unknown error has occured";
   }
@@ -211,9 +214,6 @@ bool TMDIChild::SaveCharacterData(const QString& name) {
   FileName = path;
   SetCaption(path);
   WatchFile();
-  // The bytes written are what is on disk and the record's image: one
-  // encoding serves the save, the mark and the history.
-  model::RecordImage image = forms::StepOf(Image, bytes, &History.Current().Bytes);
   DiskBytes = image.Bytes;
   MarkAndTakeStep(std::move(image));
   // Undo goes back to what is on disk now, and on past it.

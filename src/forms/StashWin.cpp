@@ -73,7 +73,7 @@ bool TStashForm::Save(const QString& path) {
     Prompts().Message(forms::LockedFailure(target), "Error saving the stash", ui::MessageIcon::None);
     return false;
   }
-  const storage::KnownBytes held(DiskBytes);
+  const storage::ByteRuns held(DiskBytes);
   const forms::FileLook look(target, FileName, held);
   if (!MayReplaceFile(look)) return false;
   const storage::SaveOutcome outcome =

@@ -52,9 +52,9 @@ std::optional<NamedBackup> BackupNamed(std::string_view name, std::string_view s
   return NamedBackup{{}, QString::fromLatin1(stamp.data(), static_cast<qsizetype>(stamp.size())), counter};
 }
 
-// The backups among `listed`, newest first.
-std::vector<NamedBackup> BackupsOf(const QString& savePath, const FolderNames& listed) {
-  const QByteArray save = QFile::encodeName(QFileInfo(FollowLinks(savePath)).fileName());
+// The backups of `target` (links followed) among `listed`, newest first.
+std::vector<NamedBackup> BackupsOf(const QString& target, const FolderNames& listed) {
+  const QByteArray save = QFile::encodeName(QFileInfo(target).fileName());
   const std::string_view saveName(save.constData(), static_cast<std::size_t>(save.size()));
   std::vector<NamedBackup> found;
   for (const FolderNames::Entry& entry : listed.Entries) {
@@ -107,18 +107,20 @@ bool CopyInto(const QString& save, const QString& folder, const QString& name, Q
 
 }  // namespace
 
-QString BackupFolder(const QString& savePath) { return QFileInfo(FollowLinks(savePath)).absolutePath() + "/backups"; }
+QString BackupFolder(const QString& savePath) { return BackupFolderBeside(FollowLinks(savePath)); }
+
+QString BackupFolderBeside(const QString& target) { return QFileInfo(target).absolutePath() + "/backups"; }
 
 std::vector<Backup> ListBackups(const QString& savePath) {
   const QTimeZone zone = QTimeZone::systemTimeZone();
+  const QString target = FollowLinks(savePath);
   std::vector<Backup> backups;
-  for (NamedBackup& named : BackupsOf(savePath, ListFolder(BackupFolder(savePath))))
+  for (NamedBackup& named : BackupsOf(target, ListFolder(BackupFolderBeside(target))))
     backups.push_back({named.Path, TimeOfStamp(named.Stamp, zone), QFileInfo(named.Path).size()});
   return backups;
 }
 
-bool KeepBackup(const QString& savePath, FolderNames& listed, QString& reason, QString& made) {
-  const QString save = FollowLinks(savePath);
+bool KeepBackup(const QString& target, FolderNames& listed, QString& reason, QString& made) {
   const QString folder = listed.Folder;
   if (!listed.Exists && !QDir().mkpath(folder)) {
     reason = "the folder " + folder + " could not be made";
@@ -129,18 +131,18 @@ bool KeepBackup(const QString& savePath, FolderNames& listed, QString& reason, Q
   // counter freed by pruning is never taken again by a newer backup; a new
   // name never replaces a backup that is there.
   const QString now = StampNow();
-  const std::vector<NamedBackup> older = BackupsOf(savePath, listed);
+  const std::vector<NamedBackup> older = BackupsOf(target, listed);
   int counter = 1;
   for (const NamedBackup& backup : older)
     if (backup.Stamp == now) counter = std::max(counter, backup.Counter + 1);
-  const QString base = folder + "/" + QFileInfo(save).fileName() + "." + now;
+  const QString base = folder + "/" + QFileInfo(target).fileName() + "." + now;
   const auto name = [&] { return counter == 1 ? base + ".bak" : QString("%1-%2.bak").arg(base).arg(counter); };
 
   bool linking = true;
   for (;;) {
-    const bool placed = linking ? CurrentDisk().Link(QFile::encodeName(save).constData(),
+    const bool placed = linking ? CurrentDisk().Link(QFile::encodeName(target).constData(),
                                                      QFile::encodeName(name()).constData())
-                                : CopyInto(save, folder, name(), reason);
+                                : CopyInto(target, folder, name(), reason);
     if (placed) break;
     if (errno == EEXIST) {
       ++counter;
@@ -156,10 +158,10 @@ bool KeepBackup(const QString& savePath, FolderNames& listed, QString& reason, Q
   return SyncFolder(folder, reason);
 }
 
-void RemoveOldBackups(const QString& savePath, const FolderNames& listed) {
+void RemoveOldBackups(const QString& target, const FolderNames& listed) {
   // Newest first; those stamped after now are passed over.
   const QString now = StampNow();
-  const std::vector<NamedBackup> backups = BackupsOf(savePath, listed);
+  const std::vector<NamedBackup> backups = BackupsOf(target, listed);
   const auto past = std::find_if(backups.begin(), backups.end(), [&](const NamedBackup& b) { return b.Stamp <= now; });
   for (auto gone = past + std::min<std::ptrdiff_t>(BackupsKept, backups.end() - past); gone != backups.end(); ++gone)
     QFile::remove(gone->Path);

@@ -23,20 +23,23 @@ struct Backup {
 };
 
 QString BackupFolder(const QString& savePath);
+// The same for a file whose links are followed already.
+QString BackupFolderBeside(const QString& target);
 
 // The save's backups, newest first.
 std::vector<Backup> ListBackups(const QString& savePath);
 
-// Keeps the file at `savePath` (links followed) as a new backup, durably.
+// Keeps the file at `target` (a save's path with its links followed, as
+// SaveBytes has it) as a new backup, durably.
 // False, with the reason, when no backup could be made. The path of the new
 // backup goes to `made`, so that a save that goes no further can take it back.
 // `listed` is the backups folder as listed before (one listing serves the
 // whole save); the new backup is added to it.
-bool KeepBackup(const QString& savePath, FolderNames& listed, QString& reason, QString& made);
+bool KeepBackup(const QString& target, FolderNames& listed, QString& reason, QString& made);
 
-// Removes the oldest backups beyond BackupsKept among those `listed`.
+// Removes the oldest backups of `target` (links followed) beyond BackupsKept among those `listed`.
 // Backups stamped later than now (made while the clock was wrong) neither
 // count nor go.
-void RemoveOldBackups(const QString& savePath, const FolderNames& listed);
+void RemoveOldBackups(const QString& target, const FolderNames& listed);
 
 }  // namespace storage

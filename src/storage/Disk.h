@@ -6,14 +6,16 @@
 #include <memory>
 #include <span>
 
+#include "ByteRuns.h"
+
 namespace storage {
 
 class Disk {
  public:
   virtual ~Disk() = default;
-  // Writes `bytes` to `fd` and returns how many were written: all of them,
-  // or fewer with errno set to why the rest could not be.
-  virtual std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes);
+  // Writes `bytes` to `fd`, run after run, and returns how many were written:
+  // all of them, or fewer with errno set to why the rest could not be.
+  virtual std::size_t WriteAll(int fd, const ByteRuns& bytes);
   // Makes what was written to `fd` durable; false (errno set) when the disk reports it was not.
   virtual bool Sync(int fd);
   // Gives the file at `from` the further name `to` (a hard link); false

@@ -23,7 +23,7 @@ struct OpenedFile {
 // Walks the known runs alongside what is read from the file.
 class RunCursor {
  public:
-  explicit RunCursor(const KnownBytes& known) : runs_(known.Runs()) {}
+  explicit RunCursor(const ByteRuns& known) : runs_(known.Runs()) {}
   // False at the first byte that differs.
   bool Matches(std::span<const std::uint8_t> read) {
     while (!read.empty()) {
@@ -44,14 +44,7 @@ class RunCursor {
 
 }  // namespace
 
-KnownBytes::KnownBytes(std::span<const std::uint8_t> bytes) : runs_{bytes}, size_(bytes.size()) {}
-
-KnownBytes::KnownBytes(const model::ChunkedBytes& bytes) : size_(bytes.size()) {
-  runs_.reserve(bytes.ChunkCount());
-  for (std::size_t i = 0; i < bytes.ChunkCount(); ++i) runs_.push_back(bytes.Chunk(i));
-}
-
-FileCompared CompareWithFile(const QString& path, const KnownBytes& known) {
+FileCompared CompareWithFile(const QString& path, const ByteRuns& known) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileCompared::Missing : FileCompared::CannotRead;
   const OpenedFile file{fd};

@@ -81,7 +81,7 @@ void NewFile::SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode) {
 
 void NewFile::SetMode(mode_t mode) { ::fchmod(fd_, mode & 07777); }
 
-bool NewFile::Write(std::span<const std::uint8_t> bytes) {
+bool NewFile::Write(const ByteRuns& bytes) {
   const std::size_t written = CurrentDisk().WriteAll(fd_, bytes);
   Written += written;
   return written == bytes.size() || Fail();
@@ -97,7 +97,7 @@ bool NewFile::CopyFrom(int source) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Fail();
     if (got == 0) return true;
-    if (!Write(std::span(run).first(static_cast<std::size_t>(got)))) return false;
+    if (!Write(std::span<const std::uint8_t>(run).first(static_cast<std::size_t>(got)))) return false;
   }
 }
 

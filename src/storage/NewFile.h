@@ -11,6 +11,7 @@
 #include <span>
 #include <sys/types.h>
 
+#include "ByteRuns.h"
 #include "FolderNames.h"
 
 namespace storage {
@@ -30,7 +31,7 @@ class NewFile {
   // The owner and group where the process may set them, then the permissions.
   void SetOwnerAndMode(uid_t owner, gid_t group, mode_t mode);
   void SetMode(mode_t mode);
-  bool Write(std::span<const std::uint8_t> bytes);
+  bool Write(const ByteRuns& bytes);
   // Copies what remains to be read from `source`.
   bool CopyFrom(int source);
   // Makes the bytes durable and gives the file its hidden name.

@@ -32,7 +32,7 @@ struct BackupMade {
 
 }  // namespace
 
-SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, const SaveOptions& options) {
+SaveOutcome SaveBytes(const QString& path, const ByteRuns& bytes, const SaveOptions& options) {
   if (path.isEmpty()) return {SaveStatus::CannotCreate, "no file name was given"};
   const QString target = FollowLinks(path);
   const QFileInfo info(target);
@@ -55,7 +55,7 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
     return {SaveStatus::ChangedMeanwhile, "it changed on disk since it was read", file.Written};
   QString reason;
   BackupMade backup;
-  FolderNames backups = ListFolder(BackupFolder(target));
+  FolderNames backups = ListFolder(BackupFolderBeside(target));
   if (options.KeepBackup && replacing && !KeepBackup(target, backups, reason, backup.Path))
     return {SaveStatus::BackupFailed, reason, file.Written};
   // Still under the lock on the file being replaced: once the new file has
@@ -69,7 +69,7 @@ SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, 
   return {SaveStatus::Done, {}, file.Written};
 }
 
-bool ChangedOnDisk(const QString& path, const KnownBytes& known) {
+bool ChangedOnDisk(const QString& path, const ByteRuns& known) {
   return CompareWithFile(path, known) == FileCompared::Differs;
 }
 

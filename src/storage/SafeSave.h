@@ -32,7 +32,7 @@ struct SaveOutcome {
 // What a file held when it was read: nothing at all, or these bytes.
 struct OnDisk {
   bool Exists = false;
-  KnownBytes Bytes = std::span<const std::uint8_t>();
+  ByteRuns Bytes = std::span<const std::uint8_t>();
 };
 
 struct SaveOptions {
@@ -45,10 +45,10 @@ struct SaveOptions {
 // The new file keeps the owner, group and permissions of the file it
 // replaces, where the process may set them. A save also removes what killed
 // saves of the same file left behind.
-SaveOutcome SaveBytes(const QString& path, std::span<const std::uint8_t> bytes, const SaveOptions& options = {});
+SaveOutcome SaveBytes(const QString& path, const ByteRuns& bytes, const SaveOptions& options = {});
 
 // True when the file at `path` exists and no longer holds `known`: it was
 // written by someone else since `known` was read or written.
-bool ChangedOnDisk(const QString& path, const KnownBytes& known);
+bool ChangedOnDisk(const QString& path, const ByteRuns& known);
 
 }  // namespace storage

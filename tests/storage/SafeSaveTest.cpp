@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <sys/stat.h>
 
+#include "../forms/FileSizeLimit.h"
 #include "FailingDisk.h"
 #include "StorageTestFolder.h"
 #include "storage/Backups.h"
@@ -299,6 +300,31 @@ TEST_F(SafeSaveTest, AFileIsComparedWithBytesHeldInChunks) {
   }
   fixture::Bytes shorter(large.begin(), large.end() - 1);
   EXPECT_EQ(storage::CompareWithFile(path, model::ChunkedBytes(shorter)), FileCompared::Differs);
+}
+
+// An image goes out from the chunks it is held in, in as many calls as the
+// system takes them in; a disk that fills up part way stops the save there,
+// in whichever chunk and call that falls.
+TEST_F(SafeSaveTest, AnImageIsWrittenFromItsChunks) {
+  fixture::Bytes large(2'500'001);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 31 + i / 4093);
+  const model::ChunkedBytes image(large);
+  const QString path = WriteFile("hero.d2s", Old);
+  ASSERT_EQ(storage::SaveBytes(path, image).Status, SaveStatus::Done);
+  EXPECT_EQ(ReadFile(path), large);
+  const std::size_t chunk = model::ChunkedBytes::ChunkSize;
+  for (const std::size_t limit : {chunk * 3 + 5, std::size_t{2'100'000}, large.size() - 1}) {
+    SCOPED_TRACE(limit);
+    storage::SaveOutcome outcome;
+    {
+      const FileSizeLimit full(limit);
+      outcome = storage::SaveBytes(path, image);
+    }
+    EXPECT_EQ(outcome.Status, SaveStatus::WriteFailed);
+    EXPECT_EQ(outcome.Written, limit);
+    EXPECT_EQ(ReadFile(path), large);
+    EXPECT_EQ(Names(), QStringList{"hero.d2s"}) << "nothing half-written left";
+  }
 }
 
 TEST_F(SafeSaveTest, WhatIsAtThePathDecidesTheComparison) {

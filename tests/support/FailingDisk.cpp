@@ -4,7 +4,7 @@
 
 namespace fixture {
 
-std::size_t FailingDisk::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+std::size_t FailingDisk::WriteAll(int fd, const storage::ByteRuns& bytes) {
   ++Writes;
   if (FailWriteFrom != 0 && Writes >= FailWriteFrom) {
     errno = Error;
@@ -31,7 +31,7 @@ bool FailingDisk::Link(const char* from, const char* to) {
   return Disk::Link(from, to);
 }
 
-std::size_t DiskDoing::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+std::size_t DiskDoing::WriteAll(int fd, const storage::ByteRuns& bytes) {
   meanwhile_();
   return Disk::WriteAll(fd, bytes);
 }

@@ -19,7 +19,7 @@ class FailingDisk final : public storage::Disk {
   int Writes = 0;
   int Syncs = 0;
   int Links = 0;
-  std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override;
+  std::size_t WriteAll(int fd, const storage::ByteRuns& bytes) override;
   bool Sync(int fd) override;
   bool Link(const char* from, const char* to) override;
 };
@@ -29,7 +29,7 @@ class FailingDisk final : public storage::Disk {
 class DiskDoing final : public storage::Disk {
  public:
   explicit DiskDoing(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
-  std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) override;
+  std::size_t WriteAll(int fd, const storage::ByteRuns& bytes) override;
 
  private:
   std::function<void()> meanwhile_;
