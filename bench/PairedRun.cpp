@@ -18,14 +18,23 @@ struct Row {
   std::map<std::string, double> Path;
   std::map<std::string, double> Floor;
 };
-using Series = std::map<long, Row>;  // by number of items; -1 without an argument
+// A benchmark's argument as its name gives it: "items:65535" or "version:71".
+struct Argument {
+  std::string Name;  // empty when the benchmark names none
+  long Value = -1;   // -1 without an argument
+};
 
-// "items:65535" or "65535" gives 65535; no argument gives -1.
-long ItemsOf(const std::string& args) {
-  if (args.empty()) return -1;
+Argument ArgumentOf(const std::string& args) {
+  if (args.empty()) return {};
   const std::size_t colon = args.rfind(':');
-  return std::stol(colon == std::string::npos ? args : args.substr(colon + 1));
+  if (colon == std::string::npos) return {{}, std::stol(args)};
+  return {args.substr(0, colon), std::stol(args.substr(colon + 1))};
 }
+
+struct Series {
+  std::string ArgumentName;
+  std::map<long, Row> Rows;  // by the argument's value
+};
 
 class PairReporter : public benchmark::ConsoleReporter {
  public:
@@ -36,7 +45,10 @@ class PairReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       if (run.aggregate_name != "median" && !single) continue;
-      Row& row = pairs_[run.run_name.function_name][ItemsOf(run.run_name.args)];
+      const Argument argument = ArgumentOf(run.run_name.args);
+      Series& series = pairs_[run.run_name.function_name];
+      series.ArgumentName = argument.Name;
+      Row& row = series.Rows[argument.Value];
       row.Path[kTime] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       for (const auto& [name, counter] : run.counters) {
         if (name.rfind(kFloorPrefix, 0) == 0) {
@@ -52,9 +64,10 @@ class PairReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\nAgainst the floor (medians):\n");
     for (const auto& [name, series] : pairs_) {
-      for (const auto& [items, row] : series) {
+      for (const auto& [value, row] : series.Rows) {
         std::printf("%-20s", name.c_str());
-        if (items >= 0) std::printf(" %6ld items", items);
+        if (value >= 0 && series.ArgumentName == "items") std::printf(" %6ld items", value);
+        else if (value >= 0) std::printf(" %s %-6ld", series.ArgumentName.c_str(), value);
         for (const auto& [measure, value] : row.Path) {
           const auto floor = row.Floor.find(measure);
           if (floor == row.Floor.end() || floor->second == 0) continue;
@@ -68,9 +81,11 @@ class PairReporter : public benchmark::ConsoleReporter {
 
  private:
   static void PrintGrowth(const std::string& name, const Series& series) {
-    if (series.size() < 2 || series.begin()->first < 0) return;
-    const auto& [fewest, first] = *series.begin();
-    const auto& [most, last] = *series.rbegin();
+    // A growth per item is told for counts of items, not for versions.
+    const bool counts = series.ArgumentName.empty() || series.ArgumentName == "items";
+    if (!counts || series.Rows.size() < 2 || series.Rows.begin()->first < 0) return;
+    const auto& [fewest, first] = *series.Rows.begin();
+    const auto& [most, last] = *series.Rows.rbegin();
     if (first.Floor.count(kTime) == 0 || last.Floor.count(kTime) == 0) return;
     const double span = static_cast<double>(most - fewest);
     std::printf("%-20s growth per item, %ld to %ld items: %.4f us against %.4f us\n", name.c_str(), fewest, most,
