@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -19,10 +20,8 @@
 namespace storage {
 namespace {
 
-constexpr const char* StampFormat = "yyyyMMdd-HHmmss";
-
 struct NamedBackup {
-  QString Path;
+  std::size_t Entry = 0;  // in the listing it was found in
   QString Stamp;  // as in the name: its digits sort as the times do
   int Counter = 1;
 };
@@ -49,7 +48,7 @@ std::optional<NamedBackup> BackupNamed(std::string_view name, std::string_view s
     // A counter too large for an int reads as 0, below any counter given.
     if (std::from_chars(rest.data() + 1, rest.data() + rest.size(), counter).ec != std::errc()) counter = 0;
   }
-  return NamedBackup{{}, QString::fromLatin1(stamp.data(), static_cast<qsizetype>(stamp.size())), counter};
+  return NamedBackup{0, QString::fromLatin1(stamp.data(), static_cast<qsizetype>(stamp.size())), counter};
 }
 
 // The backups of `target` (links followed) among `listed`, newest first.
@@ -57,16 +56,21 @@ std::vector<NamedBackup> BackupsOf(const QString& target, const FolderNames& lis
   const QByteArray save = QFile::encodeName(QFileInfo(target).fileName());
   const std::string_view saveName(save.constData(), static_cast<std::size_t>(save.size()));
   std::vector<NamedBackup> found;
-  for (const FolderNames::Entry& entry : listed.Entries) {
+  for (std::size_t index = 0; index < listed.Entries.size(); ++index) {
+    const FolderNames::Entry& entry = listed.Entries[index];
     std::optional<NamedBackup> backup = BackupNamed(entry.Name, saveName);
     if (!backup || !listed.IsRegularFile(entry)) continue;
-    backup->Path = listed.Folder + "/" + QFile::decodeName(entry.Name.c_str());
+    backup->Entry = index;
     found.push_back(std::move(*backup));
   }
   std::sort(found.begin(), found.end(), [](const NamedBackup& a, const NamedBackup& b) {
     return a.Stamp != b.Stamp ? a.Stamp > b.Stamp : a.Counter > b.Counter;
   });
   return found;
+}
+
+QString PathOf(const NamedBackup& backup, const FolderNames& listed) {
+  return listed.Folder + "/" + QFile::decodeName(listed.Entries[backup.Entry].Name.c_str());
 }
 
 // The stamp's digits as a time of `zone`, with no look-up of the zone per file.
@@ -76,7 +80,17 @@ QDateTime TimeOfStamp(const QString& stamp, const QTimeZone& zone) {
                    zone);
 }
 
-QString StampNow() { return QDateTime::currentDateTime().toString(StampFormat); }
+// "yyyyMMdd-HHmmss", written out digit by digit: a format string goes through
+// the locale and the calendar each time.
+QString StampNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year(), date.month(), date.day(), time.hour(),
+                time.minute(), time.second());
+  return QString::fromLatin1(stamp);
+}
 
 // Closes the descriptor on every way out.
 struct OpenedFile {
@@ -115,8 +129,11 @@ std::vector<Backup> ListBackups(const QString& savePath) {
   const QTimeZone zone = QTimeZone::systemTimeZone();
   const QString target = FollowLinks(savePath);
   std::vector<Backup> backups;
-  for (NamedBackup& named : BackupsOf(target, ListFolder(BackupFolderBeside(target))))
-    backups.push_back({named.Path, TimeOfStamp(named.Stamp, zone), QFileInfo(named.Path).size()});
+  const FolderNames listed = ListFolder(BackupFolderBeside(target));
+  for (const NamedBackup& named : BackupsOf(target, listed)) {
+    const QString path = PathOf(named, listed);
+    backups.push_back({path, TimeOfStamp(named.Stamp, zone), QFileInfo(path).size()});
+  }
   return backups;
 }
 
@@ -164,7 +181,7 @@ void RemoveOldBackups(const QString& target, const FolderNames& listed) {
   const std::vector<NamedBackup> backups = BackupsOf(target, listed);
   const auto past = std::find_if(backups.begin(), backups.end(), [&](const NamedBackup& b) { return b.Stamp <= now; });
   for (auto gone = past + std::min<std::ptrdiff_t>(BackupsKept, backups.end() - past); gone != backups.end(); ++gone)
-    QFile::remove(gone->Path);
+    QFile::remove(PathOf(*gone, listed));
 }
 
 }  // namespace storage

@@ -32,8 +32,16 @@ void Edit::SetText(const QString& text) {
   // Text placed by the program may be longer than the person may type.
   if (maxLength_ > 0 && text.size() > maxLength()) setMaxLength(static_cast<int>(text.size()));
   storedText_ = text;
-  refused_ = false;
+  SetRefused(false);
   setText(text);
+}
+
+Edit::~Edit() { SetRefused(false); }
+
+void Edit::SetRefused(bool refused) {
+  if (refused == refused_) return;
+  refused_ = refused;
+  refusedCount_ += refused ? 1 : -1;
 }
 
 // The text counts as refused from the moment OnExit fails, so that whatever
@@ -41,9 +49,9 @@ void Edit::SetText(const QString& text) {
 bool Edit::Commit() {
   if (!OnExit) return true;
   const bool taken = Fire(this, [this] {
-    refused_ = true;
+    SetRefused(true);
     OnExit();
-    refused_ = false;
+    SetRefused(false);
   });
   if (!taken) selectAll();
   return taken;

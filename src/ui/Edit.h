@@ -21,6 +21,7 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(QWidget* parent, const Place& place, int maxLength = 0);
+  ~Edit() override;
   QString Text() const { return text(); }
   void SetText(const QString& text);
   int MaxLength() const;  // 0 = no limit
@@ -33,6 +34,9 @@ class Edit : public QLineEdit {
   bool Commit();
   // Whether the edit holds a text that OnExit refused.
   bool Refused() const { return refused_; }
+  // Whether any edit at all holds one: mostly none does, and a form need not
+  // look through its controls for it.
+  static bool AnyRefused() { return refusedCount_ > 0; }
   // Whether it shows a text the program did not set: typed and not yet
   // committed, or refused.
   bool Pending() const { return refused_ || text() != storedText_; }
@@ -50,6 +54,8 @@ class Edit : public QLineEdit {
   void FollowLimit();
   // Escape on a refused text: the text set last by the program comes back.
   void PutBackStoredText();
+  void SetRefused(bool refused);
+  static inline int refusedCount_ = 0;
   int maxLength_ = 0;
   QString storedText_;
   bool refused_ = false;

@@ -117,6 +117,7 @@ bool Form::CommitActiveControl() {
 
 namespace {
 Edit* RefusedEntryOf(const Form& form) {
+  if (!Edit::AnyRefused()) return nullptr;
   for (Edit* edit : form.findChildren<Edit*>())
     if (edit->Refused()) return edit;
   return nullptr;
