@@ -3,6 +3,8 @@
 // undo it; a window with changes, or with a value being typed, shows a bar
 // and asks nothing, and keeps what the person did.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <cstdio>
 
@@ -135,5 +137,17 @@ TEST_F(DiskWatchTest, AWriteInPlaceAfterItsOwnSavesIsNoticed) {
   WriteFile("hero.d2s", WithStrength(92));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window_->StrengthEdit->Text() == "92"; }));
   EXPECT_FALSE(BarShown());
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A save opened through a link: what is watched is the file the link names.
+TEST_F(DiskWatchTest, TheFileALinkNamesIsWatched) {
+  QDir().mkdir(PathOf("saves"));
+  const QString target = WriteFile("saves/linked.d2s", WithStrength(30));
+  ASSERT_TRUE(QFile::link(target, PathOf("link.d2s")));
+  TMDIChild* linked = Open(PathOf("link.d2s"));
+  ASSERT_NE(linked, nullptr);
+  WriteFile("saves/linked.d2s", WithStrength(93));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return linked->StrengthEdit->Text() == "93"; }));
   EXPECT_TRUE(Messages().empty());
 }
