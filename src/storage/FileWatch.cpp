@@ -69,6 +69,7 @@ void FileWatch::ReadEvents() {
       std::memcpy(&event, buffer + at, sizeof event);
       const char* name = buffer + at + sizeof event;
       at += sizeof event + event.len;
+      if (event.mask & IN_Q_OVERFLOW) noticed = true;  // events were lost: any may have been ours
       if (folder_ < 0 || event.wd != folder_) continue;  // a watch given up before
       if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
         noticed = true;  // the folder itself went, and the file with it
