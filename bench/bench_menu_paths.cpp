@@ -3,13 +3,14 @@
 // window's own action on real widgets (offscreen), so whatever it does on the
 // way (the settings it writes, the backup, the undo history) is in its time:
 // - File > Open: the dialog answered, the save read with its checks, the
-//   window made, filled and shown; against one read of the file's bytes and
-//   the same widgets built and shown by plain Qt code (PlainWindow.h). The
-//   heap each holds is counted too: the floor's holds the file's bytes once.
+//   window made, filled, shown and drawn once; against one read of the file's
+//   bytes and the same widgets built, shown and drawn by plain Qt code
+//   (PlainWindow.h). The heap each holds is counted too: the floor's holds
+//   the file's bytes once.
 // - File > Save: the record put in place with its backup; against one write
 //   of the same bytes to a new file, fdatasync, rename and folder fsync.
-// - Edit Items: the button clicked and the item editor shown; against its
-//   widgets in plain Qt.
+// - Edit Items: the button clicked and the item editor shown and drawn;
+//   against its widgets in plain Qt.
 // - Edit Items first in a window just opened: the item records are read then,
 //   from the bytes the window keeps, and held by the window from then on
 //   (no floor: the time and heap are what the first look at the items costs).
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +49,17 @@
 namespace {
 
 void Settle() { QCoreApplication::processEvents(); }
+
+// Draws the window holding `widget` once, whole, as its first paint does
+// when nothing covers it: where the bench's windows stand in the frame (one
+// over another, or cascaded out of view) decides whether Qt paints them at
+// all, so each side draws its own window into a picture instead.
+void DrawOnce(QWidget* widget) {
+  QWidget* window = widget;
+  for (QWidget* up = widget; up; up = up->parentWidget())
+    if (qobject_cast<QMdiSubWindow*>(up)) window = up;
+  benchmark::DoNotOptimize(window->grab());
+}
 
 // What a window does in the moments after it opened (its deferred layout and
 // first paints) is done before a path that follows is timed, so that it is
@@ -161,12 +174,19 @@ void FileOpen(benchmark::State& state) {
   CloseForm(prototype);
   const QByteArray name = QFile::encodeName(path);
   const std::size_t size = SizeOf(path);
-  auto editor = bench::MakeSide([&] { return fixture.Open(path); }, CloseForm);
+  auto editor = bench::MakeSide(
+      [&] {
+        TMDIChild* window = fixture.Open(path);
+        DrawOnce(window);
+        return window;
+      },
+      CloseForm);
   auto floor = bench::MakeSide(
       [&] {
         PlainShown shown{nullptr, bench::ReadOnce(name, size)};
         shown.Window = plain.Show(fixture.Frame());
         Settle();
+        DrawOnce(shown.Window);
         return shown;
       },
       [](auto&& shown) {
@@ -204,6 +224,7 @@ void EditItems(benchmark::State& state) {
       [&] {
         character->ItemEditButton->click();
         Settle();
+        DrawOnce(character->ItemEditWindow);
         return character->ItemEditWindow;
       },
       CloseForm);
@@ -213,6 +234,7 @@ void EditItems(benchmark::State& state) {
       [&] {
         QMdiSubWindow* window = plain.Show(fixture.Frame());
         Settle();
+        DrawOnce(window);
         return window;
       },
       [](QMdiSubWindow* window) { delete window; });
