@@ -162,7 +162,8 @@ namespace {
 // text, or nothing when the file was replaced.
 std::optional<QString> WriteSaveFile(TMDIChild& window, const QString& path, const model::ChunkedBytes& image,
                                      const std::optional<storage::OnDisk>& expected) {
-  const storage::SaveOutcome outcome = storage::SaveBytes(path, image, {.KeepBackup = true, .Unchanged = expected});
+  const storage::SaveOutcome outcome =
+      storage::SaveBytes(path, image, {.KeepBackup = true, .Unchanged = expected, .PruneLater = true});
   const bool headerWritten = outcome.Status != storage::SaveStatus::WriteFailed || outcome.Written >= model::HeaderSize;
   const bool fileMade = outcome.Status != storage::SaveStatus::CannotCreate && outcome.Status != storage::SaveStatus::BackupFailed;
   // The name field shows the name as it went into the file.

@@ -77,7 +77,7 @@ bool TStashForm::Save(const QString& path) {
   const forms::FileLook look(target, FileName, held);
   if (!MayReplaceFile(look)) return false;
   const storage::SaveOutcome outcome =
-      storage::SaveBytes(target, Bytes, {.KeepBackup = true, .Unchanged = look.Expected()});
+      storage::SaveBytes(target, Bytes, {.KeepBackup = true, .Unchanged = look.Expected(), .PruneLater = true});
   if (const std::optional<QString> failure = forms::CharacterSaveFailure(outcome, target)) {
     Prompts().Message(*failure, "Error saving the stash", ui::MessageIcon::None);
     return false;

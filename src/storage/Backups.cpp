@@ -16,6 +16,7 @@
 #include "Disk.h"
 #include "FilePaths.h"
 #include "NewFile.h"
+#include "Removals.h"
 
 namespace storage {
 namespace {
@@ -126,6 +127,7 @@ QString BackupFolder(const QString& savePath) { return BackupFolderBeside(Follow
 QString BackupFolderBeside(const QString& target) { return QFileInfo(target).absolutePath() + "/backups"; }
 
 std::vector<Backup> ListBackups(const QString& savePath) {
+  FinishRemovals();  // no backup on its way out is listed
   const QTimeZone zone = QTimeZone::systemTimeZone();
   const QString target = FollowLinks(savePath);
   std::vector<Backup> backups;
@@ -175,13 +177,15 @@ bool KeepBackup(const QString& target, FolderNames& listed, QString& reason, QSt
   return SyncFolder(folder, reason);
 }
 
-void RemoveOldBackups(const QString& target, const FolderNames& listed) {
+std::vector<std::string> BackupsBeyondKept(const QString& target, const FolderNames& listed) {
   // Newest first; those stamped after now are passed over.
   const QString now = StampNow();
   const std::vector<NamedBackup> backups = BackupsOf(target, listed);
   const auto past = std::find_if(backups.begin(), backups.end(), [&](const NamedBackup& b) { return b.Stamp <= now; });
+  std::vector<std::string> beyond;
   for (auto gone = past + std::min<std::ptrdiff_t>(BackupsKept, backups.end() - past); gone != backups.end(); ++gone)
-    QFile::remove(PathOf(*gone, listed));
+    beyond.push_back(QFile::encodeName(PathOf(*gone, listed)).toStdString());
+  return beyond;
 }
 
 }  // namespace storage

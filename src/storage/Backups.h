@@ -37,9 +37,9 @@ std::vector<Backup> ListBackups(const QString& savePath);
 // whole save); the new backup is added to it.
 bool KeepBackup(const QString& target, FolderNames& listed, QString& reason, QString& made);
 
-// Removes the oldest backups of `target` (links followed) beyond BackupsKept among those `listed`.
-// Backups stamped later than now (made while the clock was wrong) neither
-// count nor go.
-void RemoveOldBackups(const QString& target, const FolderNames& listed);
+// The paths (encoded) of the oldest backups of `target` (links followed)
+// beyond BackupsKept among those `listed`, for the save to remove. Backups
+// stamped later than now (made while the clock was wrong) neither count nor go.
+std::vector<std::string> BackupsBeyondKept(const QString& target, const FolderNames& listed);
 
 }  // namespace storage

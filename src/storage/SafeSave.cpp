@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Backups.h"
 #include "FilePaths.h"
 #include "NewFile.h"
+#include "Removals.h"
 
 namespace storage {
 namespace {
@@ -62,10 +65,15 @@ SaveOutcome SaveBytes(const QString& path, const ByteRuns& bytes, const SaveOpti
   // its name, the next writer may lock it and start its own save.
   RemoveStaleTemporaries(ListFolder(info.absolutePath()), info.fileName(), file);
   RemoveStaleTemporaries(backups, info.fileName(), file);
-  if (options.KeepBackup) RemoveOldBackups(target, backups);
+  std::vector<std::string> pruned;
+  if (options.KeepBackup) pruned = BackupsBeyondKept(target, backups);
+  if (!options.PruneLater)
+    for (const std::string& old : pruned) ::unlink(old.c_str());
   if (!file.ReplaceTarget(target)) return {SaveStatus::CommitFailed, file.Reason, file.Written};
   backup.Kept = true;
   if (!SyncFolder(info.absolutePath(), reason)) return {SaveStatus::FolderSyncFailed, reason, file.Written};
+  // Only names listed before are removed, never a newer writer's backup.
+  if (options.PruneLater) RemoveLater(std::move(pruned));
   return {SaveStatus::Done, {}, file.Written};
 }
 

@@ -40,6 +40,10 @@ struct SaveOptions {
   // Checked just before the rename: another program's write since the read
   // is not replaced.
   std::optional<OnDisk> Unchanged = std::nullopt;
+  // The oldest backups beyond those kept go once the save is done, on a
+  // thread of their own (Removals.h), instead of before the rename: a window's
+  // save does not wait for them.
+  bool PruneLater = false;
 };
 
 // The new file keeps the owner, group and permissions of the file it

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "forms/itemedit.h"
 #include "storage/Backups.h"
+#include "storage/Removals.h"
 
 using fixture::SaveFile;
 
@@ -20,7 +21,11 @@ const QString ChangedOnDiskText =
 
 class DiskChangesTest : public MainWindowTest {
  protected:
-  QStringList BackupNames() const { return QDir(PathOf("backups")).entryList(QDir::Files, QDir::Name); }
+  // The backups folder once the old backups a save let go are gone.
+  QStringList BackupNames() const {
+    storage::FinishRemovals();
+    return QDir(PathOf("backups")).entryList(QDir::Files, QDir::Name);
+  }
 
   void Backups() { uitest::ClickMenuItem(main_->File1, main_->FileBackupsItem); }
   void Reload() { uitest::ClickMenuItem(main_->File1, main_->FileReloadItem); }

@@ -5,6 +5,7 @@
 
 #include "StorageTestFolder.h"
 #include "storage/Backups.h"
+#include "storage/Removals.h"
 #include "storage/SafeSave.h"
 
 using storage::SaveStatus;
@@ -51,6 +52,29 @@ TEST_F(BackupsTest, TheNewestTwentyAreKeptNewestFirst) {
   for (std::size_t i = 0; i < backups.size(); ++i)
     EXPECT_EQ(ReadFile(backups[i].Path), fixture::Bytes{static_cast<std::uint8_t>(24 - i)});
   EXPECT_EQ(storage::ListBackups(PathOf("other.d2s")).size(), 1u) << "each save keeps its own";
+}
+
+// A window's save lets its oldest backups go after it is done, on a thread of
+// their own: a listing never shows one on its way out, and a save that did
+// not take place lets none go.
+TEST_F(BackupsTest, OldBackupsLetGoAfterTheSaveAreGoneBeforeAnyListing) {
+  const QString path = WriteFile("hero.d2s", {0});
+  const storage::SaveOptions later{.KeepBackup = true, .PruneLater = true};
+  for (std::uint8_t i = 1; i <= 25; ++i) ASSERT_EQ(storage::SaveBytes(path, fixture::Bytes{i}, later).Status, SaveStatus::Done);
+  const std::vector<storage::Backup> backups = storage::ListBackups(path);
+  ASSERT_EQ(backups.size(), 20u);
+  EXPECT_EQ(ReadFile(backups.front().Path), fixture::Bytes{24});
+  EXPECT_EQ(ReadFile(backups.back().Path), fixture::Bytes{5});
+  EXPECT_EQ(QDir(PathOf("backups")).entryList(QDir::Files).size(), 20);
+
+  const QString oldest = WriteFile("backups/hero.d2s.20000101-000000.bak", {0xA});
+  const fixture::Bytes notThere{99};
+  storage::SaveOptions changed = later;
+  changed.Unchanged = storage::OnDisk{true, notThere};
+  EXPECT_EQ(storage::SaveBytes(path, fixture::Bytes{26}, changed).Status, SaveStatus::ChangedMeanwhile);
+  storage::FinishRemovals();
+  EXPECT_TRUE(QFileInfo::exists(oldest));
+  EXPECT_EQ(ReadFile(path), fixture::Bytes{25});
 }
 
 // A clock that was once set years ahead left backups stamped in the future:
