@@ -9,23 +9,11 @@
 
 namespace forms {
 
-namespace {
-
-storage::SaveImage ImageOrRefusal(storage::ImageOpened opened) {
-  if (!opened.Image) throw model::ConversionError(opened.Refusal);
-  return std::move(*opened.Image);
-}
-
-}  // namespace
-
-storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes) {
-  return ImageOrRefusal(
-      storage::OpenSaveImage(storage::IdentifySave(bytes), std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
-}
-
 storage::SaveImage ImageOfSave(const model::ChunkedBytes& bytes) {
   // The identity is in the first bytes, all in the first chunk.
-  return ImageOrRefusal(storage::OpenSaveImage(storage::IdentifySave(bytes.Chunk(0)), bytes));
+  storage::ImageOpened opened = storage::OpenSaveImage(storage::IdentifySave(bytes.Chunk(0)), bytes);
+  if (!opened.Image) throw model::ConversionError(opened.Refusal);
+  return std::move(*opened.Image);
 }
 
 std::vector<std::uint8_t> SavedBytes(const storage::SaveImage& image) {

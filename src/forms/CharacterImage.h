@@ -12,10 +12,9 @@
 
 namespace forms {
 
-// The image of bytes that ReadSaveToEdit let through (or a new window's);
-// throws model::ConversionError with storage's reason for any others.
-storage::SaveImage ImageOfSave(std::span<const std::uint8_t> bytes);
-// The same from chunks: a first-release record's items stay those chunks, unread.
+// The image of bytes that ReadSaveToEdit let through (or a new window's),
+// held as chunks: a first-release record's items stay those chunks, unread.
+// Throws model::ConversionError with storage's reason for any others.
 storage::SaveImage ImageOfSave(const model::ChunkedBytes& bytes);
 
 // The bytes a save of the image writes now: a later release's size and

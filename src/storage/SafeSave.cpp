@@ -77,8 +77,4 @@ SaveOutcome SaveBytes(const QString& path, const ByteRuns& bytes, const SaveOpti
   return {SaveStatus::Done, {}, file.Written};
 }
 
-bool ChangedOnDisk(const QString& path, const ByteRuns& known) {
-  return CompareWithFile(path, known) == FileCompared::Differs;
-}
-
 }  // namespace storage

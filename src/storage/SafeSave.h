@@ -51,8 +51,4 @@ struct SaveOptions {
 // saves of the same file left behind.
 SaveOutcome SaveBytes(const QString& path, const ByteRuns& bytes, const SaveOptions& options = {});
 
-// True when the file at `path` exists and no longer holds `known`: it was
-// written by someone else since `known` was read or written.
-bool ChangedOnDisk(const QString& path, const ByteRuns& known);
-
 }  // namespace storage

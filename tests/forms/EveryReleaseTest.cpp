@@ -54,7 +54,7 @@ fixture::Bytes ReadBack(const QString& path) {
 }
 
 fixture::Bytes SetByTheTool(const fixture::Bytes& file, const std::vector<std::string>& assignments) {
-  storage::SaveImage image = forms::ImageOfSave(file);
+  storage::SaveImage image = forms::ImageOfSave(model::ChunkedBytes(file));
   for (const std::string& assignment : assignments)
     std::visit(
         [&](auto& record) {

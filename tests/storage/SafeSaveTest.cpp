@@ -15,6 +15,7 @@
 #include "FailingDisk.h"
 #include "StorageTestFolder.h"
 #include "storage/Backups.h"
+#include "storage/FileCompare.h"
 #include "storage/SafeSave.h"
 
 using storage::SaveStatus;
@@ -24,6 +25,11 @@ using fixture::FailingDisk;
 using storagetest::StorageTest;
 
 namespace {
+
+// What the save's last check asks: the file is there and holds other bytes.
+bool ChangedOnDisk(const QString& path, const storage::ByteRuns& known) {
+  return storage::CompareWithFile(path, known) == storage::FileCompared::Differs;
+}
 
 const fixture::Bytes Old{1, 2, 3, 4};
 const fixture::Bytes New(5000, 0x5A);
@@ -264,11 +270,11 @@ TEST_F(SafeSaveTest, AReadOnlySaveIsNotReplaced) {
 
 TEST_F(SafeSaveTest, ChangedOnDiskComparesContent) {
   const QString path = WriteFile("hero.d2s", Old);
-  EXPECT_FALSE(storage::ChangedOnDisk(path, Old));
-  EXPECT_TRUE(storage::ChangedOnDisk(path, fixture::Bytes{1, 2, 3, 5})) << "same size, same time, other bytes";
-  EXPECT_TRUE(storage::ChangedOnDisk(path, fixture::Bytes{1, 2, 3}));
-  EXPECT_TRUE(storage::ChangedOnDisk(path, fixture::Bytes{1, 2, 3, 4, 5}));
-  EXPECT_FALSE(storage::ChangedOnDisk(PathOf("gone.d2s"), Old)) << "nothing there to replace";
+  EXPECT_FALSE(ChangedOnDisk(path, Old));
+  EXPECT_TRUE(ChangedOnDisk(path, fixture::Bytes{1, 2, 3, 5})) << "same size, same time, other bytes";
+  EXPECT_TRUE(ChangedOnDisk(path, fixture::Bytes{1, 2, 3}));
+  EXPECT_TRUE(ChangedOnDisk(path, fixture::Bytes{1, 2, 3, 4, 5}));
+  EXPECT_FALSE(ChangedOnDisk(PathOf("gone.d2s"), Old)) << "nothing there to replace";
 }
 
 TEST_F(SafeSaveTest, ChangedOnDiskSeesEveryByteOfALargeFile) {
@@ -276,11 +282,11 @@ TEST_F(SafeSaveTest, ChangedOnDiskSeesEveryByteOfALargeFile) {
   fixture::Bytes large(700'000);
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
   const QString path = WriteFile("hero.d2s", large);
-  EXPECT_FALSE(storage::ChangedOnDisk(path, large));
+  EXPECT_FALSE(ChangedOnDisk(path, large));
   for (const std::size_t at : {std::size_t{0}, std::size_t{262'143}, std::size_t{262'144}, large.size() - 1}) {
     fixture::Bytes other = large;
     other[at] ^= 1;
-    EXPECT_TRUE(storage::ChangedOnDisk(path, other)) << "byte " << at;
+    EXPECT_TRUE(ChangedOnDisk(path, other)) << "byte " << at;
   }
 }
 
